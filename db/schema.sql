@@ -1,0 +1,1 @@
+-- Suite schema for SQLite (filled in by the schema work).

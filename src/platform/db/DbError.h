@@ -1,0 +1,31 @@
+#pragma once
+// A database failure in the shape the error log expects: a number, a source and a description.
+#include <stdexcept>
+#include <string>
+
+namespace hq::db {
+
+class DbError : public std::runtime_error {
+public:
+    DbError(long number, std::string source, std::string description)
+        : std::runtime_error(description), number_(number), source_(std::move(source)),
+          description_(std::move(description)) {}
+
+    long number() const { return number_; }
+    const std::string& source() const { return source_; }
+    const std::string& description() const { return description_; }
+
+private:
+    long number_;
+    std::string source_;
+    std::string description_;
+};
+
+// Numbers used by the access layer (the values the suite's data provider reports for the same faults).
+inline constexpr long kErrClosedConnection = -2146824584;  // operation on a connection that is not open
+inline constexpr long kErrProvider = -2147217900;          // the database refused the statement
+inline constexpr long kErrNoSuchField = -2146825023;       // field not found by name or index
+inline constexpr long kErrEof = -2146825267;               // read past the last record
+inline constexpr long kErrOpen = -2147467259;              // the database file cannot be opened
+
+}  // namespace hq::db

@@ -1,0 +1,15 @@
+#pragma once
+// Everything a window's code needs from the control model.
+#include "platform/forms/Buttons.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Containers.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/DatePicker.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormError.h"
+#include "platform/forms/Grid.h"
+#include "platform/forms/JsonDump.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/TextControls.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/UserActions.h"

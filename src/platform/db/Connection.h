@@ -45,6 +45,9 @@ public:
 
 private:
     friend class Command;
+    std::unique_ptr<Recordset> open(std::string_view sql, CursorType cursor, const std::vector<Value>& params);
+    void requireOpen() const;
+
     sqlite3* db_ = nullptr;
     bool owned_ = false;
     std::string path_;

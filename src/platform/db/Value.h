@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "platform/Date.h"
 
 namespace hq::db {
 
@@ -32,6 +35,16 @@ public:
     std::string toString() const;
     // Truth: non-zero numbers, and the texts "true"/"-1"/non-zero numbers (case-insensitive), are true.
     bool toBool() const;
+
+    // Calendar date of a date text ("YYYY-MM-DD", with or without a time after it, or "YYYYMMDD");
+    // nullopt for Null and anything else.
+    std::optional<Date> toDate() const;
+
+    // In-place assignment for the row reader: a text reuses the buffer it already holds.
+    void setNull() { data_ = std::monostate{}; }
+    void setInteger(std::int64_t v) { data_ = v; }
+    void setReal(double v) { data_ = v; }
+    void setText(std::string_view v);
 
     bool operator==(const Value& other) const = default;
 

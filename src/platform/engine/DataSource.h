@@ -1,0 +1,39 @@
+#pragma once
+// Where a report's records come from: its tables joined under the names its formulas use, or a procedure
+// source (one parameterised SELECT) fed by the request's "@" parameter fields.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/db/Value.h"
+#include "platform/engine/ParameterFields.h"
+#include "platform/engine/ReportDefinition.h"
+#include "platform/engine/formula/Catalog.h"
+
+namespace hq::engine {
+
+class DataSource {
+public:
+    // Reads the fields of every table (or of the procedure's result) from the database.
+    DataSource(sqlite3* db, const ReportDefinition& definition, const std::filesystem::path& procedurePath);
+
+    const formula::Catalog& catalog() const { return catalog_; }
+    // The FROM clause body: "a" AS "a" INNER JOIN "b" AS "b" ON (...), or (SELECT ...) AS "proc".
+    const std::string& fromSql() const { return from_; }
+
+    // Value for one of the procedure's own ":name" parameters, from the "@name" parameter field, converted
+    // to the type the report file declares (undeclared: whole numbers bind as numbers, the rest as text).
+    // A parameter the request does not pass is Null.
+    db::Value procedureParameter(const std::string& sqlName, const ParameterFields& fields) const;
+
+private:
+    void addTables(sqlite3* db);
+    void addProcedure(sqlite3* db, const std::filesystem::path& procedurePath);
+
+    const ReportDefinition& definition_;
+    formula::Catalog catalog_;
+    std::string from_;
+};
+
+}  // namespace hq::engine

@@ -1,0 +1,73 @@
+#include "platform/engine/ReportEngine.h"
+
+#include <cctype>
+
+#include "platform/engine/EngineError.h"
+#include "platform/engine/ReportDefinition.h"
+#include "platform/engine/ReportFileLocator.h"
+
+namespace hq::engine {
+
+ReportEngine::ReportEngine(EngineSettings settings) : settings_(std::move(settings)) {}
+
+void ReportEngine::setHostConnection(std::shared_ptr<db::Connection> connection) { host_ = std::move(connection); }
+
+std::shared_ptr<sqlite3> ReportEngine::openDataSource(const std::string& dataSource) const {
+    std::string key = dataSource;
+    for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto it = settings_.dataSources.find(key); it != settings_.dataSources.end()) {
+        sqlite3* handle = nullptr;
+        // The engine only reads; a mapped database is opened read-only.
+        if (sqlite3_open_v2(it->second.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(handle);
+            throw EngineError(kErrNotLoggedOn, "Unable to connect: the data source '" + dataSource +
+                                                   "' cannot be opened.");
+        }
+        return std::shared_ptr<sqlite3>(handle, [](sqlite3* h) { sqlite3_close(h); });
+    }
+    if (!host_ || host_->nativeHandle() == nullptr)
+        throw EngineError(kErrNotLoggedOn, "Unable to connect: the data source '" + dataSource + "' is not available.");
+    // Borrowed: the host owns its connection; holding host_ keeps it open while a report is alive.
+    auto host = host_;
+    return std::shared_ptr<sqlite3>(host->nativeHandle(), [host](sqlite3*) {});
+}
+
+void ReportEngine::LogOn(const std::string& driver, const std::string& dataSource, const std::string& database,
+                         const std::string& user, const std::string& password) {
+    database_.reset();
+    database_ = openDataSource(dataSource);
+    dataSource_ = dataSource;
+    user_ = user;
+    password_ = password;
+}
+
+void ReportEngine::Prepare() {
+    parameters_.clear();
+    selectionFormula_.clear();
+    windowTitle_.clear();
+    recordCount_ = 0;
+    lastReport_.reset();
+}
+
+void ReportEngine::PreviewOptions(std::size_t index, bool on) {
+    if (index >= previewOptions_.size())
+        throw EngineError(kErrBadParameter, "There is no preview option " + std::to_string(index) + ".");
+    previewOptions_[index] = on;
+}
+
+void ReportEngine::Run(int action) {
+    if (action != 1) return;
+    recordCount_ = 0;
+    lastReport_.reset();
+    if (!database_) throw EngineError(kErrNotLoggedOn, "Unable to connect: the engine is not logged on.");
+    const ReportFileLocator locator(settings_.applicationPath);
+    const std::string text = locator.read(reportFile_);
+    auto definition = parseReportDefinition(text, locator.resolve(reportFile_).string());
+    auto query = std::make_shared<const ReportQuery>(database_, std::move(definition), parameters_,
+                                                     selectionFormula_, settings_.procedurePath);
+    const long count = query->count();
+    lastReport_ = std::make_shared<RenderedReport>(query, windowTitle_, count);
+    recordCount_ = count;
+}
+
+}  // namespace hq::engine

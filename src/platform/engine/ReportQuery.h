@@ -1,0 +1,55 @@
+#pragma once
+// The SQL of one run: the selected records of a report in its order, their count, and the totals that the
+// database computes as aggregates so that no total needs every row in memory.
+#include <sqlite3.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Value.h"
+#include "platform/engine/DataSource.h"
+#include "platform/engine/ParameterFields.h"
+#include "platform/engine/ReportDefinition.h"
+#include "platform/engine/Statement.h"
+#include "platform/engine/formula/SqlEmitter.h"
+
+namespace hq::engine {
+
+class ReportQuery {
+public:
+    // Binds every field of the definition and compiles the selection formula. Throws EngineError.
+    ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definition, ParameterFields parameters,
+                const std::string& selectionFormula, const std::filesystem::path& procedurePath);
+
+    const ReportDefinition& definition() const { return definition_; }
+    const ParameterFields& parameters() const { return parameters_; }
+    const std::string& whereSql() const { return where_.sql; }
+
+    long count() const;
+    // Rows in report order: columns first, then one key per group. limit < 0: every row.
+    std::unique_ptr<Statement> rows(long offset, long limit) const;
+    // One value per total of the definition, over every selected record.
+    std::vector<db::Value> totals() const;
+    // Subtotals of the group at LEVEL for each distinct key path: keys of levels 0..LEVEL, then one sum
+    // per subtotal column.
+    std::unique_ptr<Statement> groupTotals(std::size_t level) const;
+
+private:
+    std::string selectSql(const std::string& list) const;
+    std::unique_ptr<Statement> prepare(const std::string& sql, long offset = 0, long limit = -1) const;
+    std::string fieldSql(const std::string& reference, const std::string& where) const;
+
+    std::shared_ptr<sqlite3> db_;
+    ReportDefinition definition_;
+    ParameterFields parameters_;
+    std::unique_ptr<DataSource> source_;
+    formula::SqlCondition where_;
+    std::optional<double> rate_;
+    std::vector<std::string> columnSql_;
+    std::vector<std::string> groupSql_;
+    std::string orderSql_;
+};
+
+}  // namespace hq::engine

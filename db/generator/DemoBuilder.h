@@ -1,0 +1,60 @@
+#pragma once
+// The demo database under construction: the ids each step hands to the next. One instance per run.
+#include <string>
+#include <vector>
+
+#include "db/generator/DemoRandom.h"
+#include "db/generator/SqliteWriter.h"
+
+namespace hq::demo {
+
+struct DemoLocation {
+    int id = 0;
+    int departmentId = 0;
+    bool godown = false;
+    std::vector<int> bins;        // bin location ids inside it
+    std::vector<int> categories;  // item categories it carries
+};
+
+struct DemoItem {
+    int id = 0;
+    int categoryId = 0;
+    double cost = 0;
+    double price = 0;
+    bool serialized = false;
+    bool expiring = false;
+};
+
+class DemoBuilder {
+public:
+    DemoBuilder(SqliteWriter& db, int scale) : db(db), scale(scale), random(0x5EED0000u + scale) {}
+
+    void writeMasters();     // company, currencies, departments, locations, parties, accounts, settings
+    void writeItems();       // categories, brands, items, location item lists
+    void writeCatalogue();   // user groups, users, reports and rights
+    void writeMovements();   // shipments, movements, serial numbers, costing, stock differences
+
+    SqliteWriter& db;
+    int scale;
+    DemoRandom random;
+
+    static constexpr int kCompany = 1;
+    static constexpr int kOtherCompany = 2;
+    static constexpr const char* kPackageDate = "2024-03-31";
+    static constexpr const char* kFirstDay = "2022-04-01";
+
+    std::vector<int> departments;
+    std::vector<DemoLocation> shops;
+    std::vector<DemoLocation> godowns;
+    std::vector<int> vendors;
+    std::vector<int> customers;
+    std::vector<int> accounts;
+    std::vector<int> categories;
+    std::vector<int> brands;
+    std::vector<std::string> brandNames;
+    std::vector<int> distributors;
+    std::vector<DemoItem> items;
+    int openingShipment = 0;
+};
+
+}  // namespace hq::demo

@@ -114,6 +114,11 @@ private:
 
     void number() {
         const size_t from = i_;
+        if (s_[i_] == '0' && i_ + 1 < s_.size() && (s_[i_ + 1] == 'x' || s_[i_ + 1] == 'X')) {
+            i_ += 2;
+            while (i_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
+            return emit(SqlTokenKind::Number, from);
+        }
         while (i_ < s_.size() && (isDigit(s_[i_]) || s_[i_] == '.')) ++i_;
         if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
             size_t j = i_ + 1;
@@ -124,6 +129,8 @@ private:
             }
         }
         emit(SqlTokenKind::Number, from);
+        // The server reads "shopid=1and" as a number and a keyword; SQLite needs the blank.
+        if (i_ < s_.size() && isWordStart(s_[i_])) out_.back().text += ' ';
     }
 
     // Operators made of <, >, !, =, |, with blanks allowed between the two characters of a comparison.

@@ -59,6 +59,7 @@ const Case kCases[] = {
     {"replace is the server's case-insensitive one", "select replace(replace(n, 'shop','Outlet'),'godown','Store')",
      "select hq_replace(hq_replace(n, 'shop','Outlet'),'godown','Store')"},
     {"negated comparisons", "select 1 where a !< b and c !> d and e ! = f", "select 1 where a >= b and c <= d and e != f"},
+    {"number run into a keyword", "select 1 from s where s.shopid=1and x=0x1F", "select 1 from s where s.shopid=1 and x=0x1F"},
     {"comments kept", "select a -- isnull(\n from t /* + 'x' */", "select a -- isnull(\n from t /* + 'x' */"},
     {"unterminated literal kept as it is", "select 'abc", "select 'abc"},
 };

@@ -33,7 +33,7 @@ public:
     // Display format: empty for the short date, else a custom pattern such as "dd/mm/yyyy".
     const std::string& customFormat() const { return customFormat_; }
     void setCustomFormat(std::string pattern);
-    // The text the picker shows (empty when it holds no date).
+    // The date as the picker shows it (also while its check box is cleared).
     std::string displayText() const;
 
 private:

@@ -47,11 +47,12 @@ private:
         advance();
     }
 
-    static ParsedPtr leaf(ParsedKind kind, const Token& token) {
+    ParsedPtr leaf(ParsedKind kind, const Token& token) const {
         auto node = std::make_unique<ParsedExpr>();
         node->kind = kind;
         node->text = token.text;
         node->position = token.position;
+        node->source = text_.substr(token.position - 1, token.length);
         return node;
     }
     ParsedPtr node(ParsedKind kind, std::size_t position, std::vector<ParsedPtr> children) {

@@ -209,6 +209,20 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
         }
     }
 
+    // A few shops end the period having sold more than they received (stock awaiting a transfer).
+    if (!item_.serialized && locationCount > 1 && r.chance(6)) {
+        const int shop = r.between(1, locationCount - 1);
+        if (!stock_[shop].empty()) {
+            double held = 0;
+            for (const auto& lot : stock_[shop]) held += lot.qty;
+            Lot& lot = stock_[shop].back();
+            const double qty = std::max(0.0, held) + r.between(1, 3);
+            lot.qty -= qty;
+            move(st, days, kDays - 1, "SAL", shop, lot, 0, qty, item_.price, b_.random.pick(b_.customers), 0,
+                 doc("INV/"));
+        }
+    }
+
     for (const auto& s : serials_) {
         const DemoLocation& l = *locations_[s.location];
         st.serial.run({item_.id, s.number, s.shipment, l.godown ? Value(l.id) : Value(), l.godown ? Value() : Value(l.id),

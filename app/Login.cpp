@@ -1,0 +1,47 @@
+#include "Login.h"
+
+#include <charconv>
+#include <climits>
+#include <stdexcept>
+
+namespace hq::app {
+namespace {
+
+int parseId(const std::string& option, const std::string& value) {
+    int id = 0;
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+    // The login ids are 16-bit in the suite.
+    if (ec != std::errc() || ptr != value.data() + value.size() || id < SHRT_MIN || id > SHRT_MAX)
+        throw std::invalid_argument(option + " needs a whole number between -32768 and 32767, not '" + value + "'");
+    return id;
+}
+
+}  // namespace
+
+Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>& rest) {
+    Login login;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--db" || arg == "--user" || arg == "--company" || arg == "--department" ||
+                                arg == "--date" || arg == "--title";
+        if (!takesValue) {
+            rest.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--db") login.dbPath = value;
+        if (arg == "--user") login.user = parseId(arg, value);
+        if (arg == "--company") login.company = parseId(arg, value);
+        if (arg == "--department") login.department = parseId(arg, value);
+        if (arg == "--title") login.title = value;
+        if (arg == "--date") {
+            auto date = Date::fromIso(value);
+            if (!date) throw std::invalid_argument("--date needs a date written YYYY-MM-DD, not '" + value + "'");
+            login.date = *date;
+        }
+    }
+    return login;
+}
+
+}  // namespace hq::app

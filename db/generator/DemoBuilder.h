@@ -26,13 +26,13 @@ struct DemoItem {
 };
 
 class DemoBuilder {
-public:
+  public:
     DemoBuilder(SqliteWriter& db, int scale) : db(db), scale(scale), random(0x5EED0000u + scale) {}
 
-    void writeMasters();     // company, currencies, departments, locations, parties, accounts, settings
-    void writeItems();       // categories, brands, items, location item lists
-    void writeCatalogue();   // user groups, users, reports and rights
-    void writeMovements();   // shipments, movements, serial numbers, costing, stock differences
+    void writeMasters();    // company, currencies, departments, locations, parties, accounts, settings
+    void writeItems();      // categories, brands, items, location item lists
+    void writeCatalogue();  // user groups, users, reports and rights
+    void writeMovements();  // shipments, movements, serial numbers, costing, stock differences
 
     SqliteWriter& db;
     int scale;

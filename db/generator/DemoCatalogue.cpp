@@ -47,10 +47,11 @@ const DemoReport kReports[] = {
 }  // namespace
 
 void DemoBuilder::writeCatalogue() {
-    db.exec("INSERT INTO ReportCategoryHeader (RepCatID, RepCatName) VALUES (1, 'Inventory'), (2, 'Sales');"
-            "INSERT INTO ReportCategoryDetail (RepCatID, RepDetailID, RepDetailName, RepConstant) VALUES "
-            "(1, 1, 'Inventory Reports', 'inv'), (1, 2, 'Inventory Registers', 'invreg'), "
-            "(2, 1, 'Sales Reports', 'sale');");
+    db.exec(
+        "INSERT INTO ReportCategoryHeader (RepCatID, RepCatName) VALUES (1, 'Inventory'), (2, 'Sales');"
+        "INSERT INTO ReportCategoryDetail (RepCatID, RepDetailID, RepDetailName, RepConstant) VALUES "
+        "(1, 1, 'Inventory Reports', 'inv'), (1, 2, 'Inventory Registers', 'invreg'), "
+        "(2, 1, 'Sales Reports', 'sale');");
 
     std::vector<int> reports;
     for (const auto& r : kReports)
@@ -58,20 +59,21 @@ void DemoBuilder::writeCatalogue() {
             "INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
             "VALUES (?, ?, 1, 1, 1)",
             {r.name, r.constant})));
-    const int retired = static_cast<int>(db.insert(
-        "INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
-        "VALUES ('Old Stock Register', 'invOldReg', 1, 1, 0)",
-        {}));
-    const int salesReport = static_cast<int>(db.insert(
-        "INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
-        "VALUES ('Daily Sales Summary', 'sale1', 2, 1, 1)",
-        {}));
+    const int retired = static_cast<int>(
+        db.insert("INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
+                  "VALUES ('Old Stock Register', 'invOldReg', 1, 1, 0)",
+                  {}));
+    const int salesReport = static_cast<int>(
+        db.insert("INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
+                  "VALUES ('Daily Sales Summary', 'sale1', 2, 1, 1)",
+                  {}));
 
     auto group = [&](const std::string& name) {
         return static_cast<int>(db.insert("INSERT INTO aUserGroup (UserGroupName) VALUES (?)", {name}));
     };
     auto restrict = [&](const char* table, const char* column, int groupId, int id) {
-        db.insert(std::string("INSERT INTO ") + table + " (UserGroupID, " + column + ") VALUES (?, ?)", {groupId, id});
+        db.insert(std::string("INSERT INTO ") + table + " (UserGroupID, " + column + ") VALUES (?, ?)",
+                  {groupId, id});
     };
     const int admins = group("Head Office Administrators");
     const int north = group("Retail North Staff");
@@ -81,7 +83,8 @@ void DemoBuilder::writeCatalogue() {
     for (const auto& shop : shops)
         if (shop.departmentId == departments[1]) restrict("aUserGroupShopDetails", "ShopID", north, shop.id);
     restrict("aUserGroupGodownDetails", "GodownID", north, godowns[1].id);
-    for (int i : {0, 1, 3, 4}) restrict("aUserGroupItemCategoryDetails", "ItemCategoryID", north, categories[i]);
+    for (int i : {0, 1, 3, 4})
+        restrict("aUserGroupItemCategoryDetails", "ItemCategoryID", north, categories[i]);
     for (int i : {0, 1, 3, 5, 6, 9}) restrict("aUserGroupBrandDetails", "BrandID", north, brands[i]);
     // Buyers: two categories and their brands, every location.
     for (int i : {0, 1}) restrict("aUserGroupItemCategoryDetails", "ItemCategoryID", buyers, categories[i]);
@@ -90,9 +93,10 @@ void DemoBuilder::writeCatalogue() {
     for (int i : {0, 2, 4}) restrict("aUserGroupGodownDetails", "GodownID", warehouse, godowns[i].id);
 
     auto user = [&](const char* name, const char* login, int groupId, int departmentId, int active) {
-        return static_cast<int>(db.insert(
-            "INSERT INTO aUsers (UserName, LoginName, UserGroupID, DepartmentID, Active) VALUES (?, ?, ?, ?, ?)",
-            {name, login, groupId, departmentId, active}));
+        return static_cast<int>(
+            db.insert("INSERT INTO aUsers (UserName, LoginName, UserGroupID, DepartmentID, Active) VALUES "
+                      "(?, ?, ?, ?, ?)",
+                      {name, login, groupId, departmentId, active}));
     };
     const int admin = user("Administrator", "admin", admins, 0, 1);
     const int priya = user("Priya Raman", "priya", north, departments[1], 1);

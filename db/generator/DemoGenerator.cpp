@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 void build(const std::string& path, int scale) {
     SqliteWriter db(path);
     // A fresh file written in one go: no journal is needed, and the keys are checked once at the end.
-    db.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -200000;"
-            "PRAGMA foreign_keys = OFF;");
+    db.exec(
+        "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -200000;"
+        "PRAGMA foreign_keys = OFF;");
     db.exec(hq::db::kSchemaSql);
     db.exec("BEGIN");
     DemoBuilder builder(db, scale);

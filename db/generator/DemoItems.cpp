@@ -9,14 +9,14 @@ namespace {
 
 using hq::db::Value;
 
-const char* kCategories[] = {"Electronics",   "Home Appliances", "Café Supplies", "Stationery",
-                             "Toys & Games",  "Garden",          "Beverages",     "Personal Care",
-                             "Hardware",      "Kitchenware",     "Sports",        "Textiles"};
-const char* kBrands[] = {"Sony",        "L'Oréal",   "Nestlé",  "Bosch",     "Müller",  "Philips", "Samsung",
-                         "Panasonic",   "Faber-Castell", "Crème Royale", "Hamilton Beach", "Titan", "Lego",
-                         "Prestige",    "Żywiec"};
-const char* kAdjectives[] = {"Compact", "Deluxe", "Classic", "Premium", "Eco", "Smart", "Mini", "Pro", "Family",
-                             "Travel"};
+const char* kCategories[] = {"Electronics",  "Home Appliances", "Café Supplies", "Stationery",
+                             "Toys & Games", "Garden",          "Beverages",     "Personal Care",
+                             "Hardware",     "Kitchenware",     "Sports",        "Textiles"};
+const char* kBrands[] = {"Sony",           "L'Oréal", "Nestlé",    "Bosch",         "Müller",
+                         "Philips",        "Samsung", "Panasonic", "Faber-Castell", "Crème Royale",
+                         "Hamilton Beach", "Titan",   "Lego",      "Prestige",      "Żywiec"};
+const char* kAdjectives[] = {"Compact", "Deluxe", "Classic", "Premium", "Eco",
+                             "Smart",   "Mini",   "Pro",     "Family",  "Travel"};
 const char* kNouns[][4] = {
     {"LED Television", "Bluetooth Speaker", "Power Bank", "Headphones"},
     {"Blender", "Microwave Oven", "Air Fryer", "Steam Iron"},
@@ -38,17 +38,20 @@ std::string numbered(const char* prefix, int n, int width) {
     return buf;
 }
 
-double cents(double v) { return std::round(v * 100.0) / 100.0; }
+double cents(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 }  // namespace
 
 void DemoBuilder::writeItems() {
     for (const char* name : kCategories)
-        categories.push_back(static_cast<int>(db.insert(
-            "INSERT INTO aItemCategory (CategoryNameDescription, CategoryCode) VALUES (?, ?)",
-            {name, numbered("C", static_cast<int>(categories.size()) + 1, 2)})));
+        categories.push_back(static_cast<int>(
+            db.insert("INSERT INTO aItemCategory (CategoryNameDescription, CategoryCode) VALUES (?, ?)",
+                      {name, numbered("C", static_cast<int>(categories.size()) + 1, 2)})));
     for (const char* name : kBrands) {
-        brands.push_back(static_cast<int>(db.insert("INSERT INTO aBrandMaster (BrandName) VALUES (?)", {name})));
+        brands.push_back(
+            static_cast<int>(db.insert("INSERT INTO aBrandMaster (BrandName) VALUES (?)", {name})));
         brandNames.push_back(name);
     }
     for (const auto& shop : shops)
@@ -59,7 +62,8 @@ void DemoBuilder::writeItems() {
             db.insert("INSERT INTO aGodownItemCategory (GodownID, CategoryID) VALUES (?, ?)", {godown.id, c});
 
     auto insertItem = db.prepare(
-        "INSERT INTO aItem (ItemID, ItemCode, ItemDescription, Brand, ModelNo, Part_Code, ItemCategoryID, DID, "
+        "INSERT INTO aItem (ItemID, ItemCode, ItemDescription, Brand, ModelNo, Part_Code, ItemCategoryID, "
+        "DID, "
         "VendorID, CompanyID, Unit, CostPrice, SellingPrice, ReorderLevel, Serialized, HasExpiry, Active) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)");
     const int itemCount = 150 * scale;

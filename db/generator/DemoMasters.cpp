@@ -15,30 +15,37 @@ struct NamedDepartment {
 
 // Top departments and their sub-departments; currencies differ so conversion has something to do.
 const NamedDepartment kDepartments[] = {
-    {"Retail", -1, 1},         {"Retail North", 0, 1},  {"Retail South", 0, 3}, {"Retail South Malls", 2, 3},
-    {"Wholesale", -1, 2},      {"Wholesale Export", 4, 2}, {"Café & Bakery", -1, 4},
+    {"Retail", -1, 1},    {"Retail North", 0, 1},     {"Retail South", 0, 3},   {"Retail South Malls", 2, 3},
+    {"Wholesale", -1, 2}, {"Wholesale Export", 4, 2}, {"Café & Bakery", -1, 4},
 };
 
 const char* kShopNames[] = {"Deira City Centre", "Karama Outlet", "Mall of the Emirates", "Al Wahda Mall",
-                            "Sharjah Corniche", "Souk Al Bahar", "Ibn Battuta", "Marina Walk"};
-const char* kGodownNames[] = {"Jebel Ali Warehouse", "Al Quoz Store", "Mussafah Depot", "Port Rashid Cold Store",
-                              "Ras Al Khor Yard"};
+                            "Sharjah Corniche",  "Souk Al Bahar", "Ibn Battuta",          "Marina Walk"};
+const char* kGodownNames[] = {"Jebel Ali Warehouse", "Al Quoz Store", "Mussafah Depot",
+                              "Port Rashid Cold Store", "Ras Al Khor Yard"};
 
 }  // namespace
 
 void DemoBuilder::writeMasters() {
-    db.exec("INSERT INTO aCountryMaster (CountryID, CountryName) VALUES (1, 'United Arab Emirates'), (2, 'India'), "
-            "(3, 'Germany'), (4, 'Côte d''Ivoire'), (5, 'United States');");
+    db.exec(
+        "INSERT INTO aCountryMaster (CountryID, CountryName) VALUES (1, 'United Arab Emirates'), (2, "
+        "'India'), "
+        "(3, 'Germany'), (4, 'Côte d''Ivoire'), (5, 'United States');");
     // Company 1 works in dirhams; the inventory account is kept in dollars; departments use rupees and euros.
-    db.exec("INSERT INTO aCompanyMaster (CompanyID, CompanyName, CompanyCode, CurrencyID) VALUES "
-            "(1, 'Al Noor Trading L.L.C.', 'ANT', 1), (2, 'Zenith Retail Pvt. Ltd.', 'ZRL', 3);"
-            "INSERT INTO aCurrencyMaster (CurrencyID, CompanyID, CurrencyName, CurrencyCode, Symbol) VALUES "
-            "(1, 1, 'UAE Dirham', 'AED', 'AED'), (2, 1, 'US Dollar', 'USD', '$'), (3, 1, 'Indian Rupee', 'INR', '₹'),"
-            "(4, 1, 'Euro', 'EUR', '€'), (3, 2, 'Indian Rupee', 'INR', '₹'), (2, 2, 'US Dollar', 'USD', '$');"
-            "INSERT INTO ExchangeRateDetail (CompanyID, CurrencyID, SellingRate, BuyingRate, EffectiveDate) VALUES "
-            "(1, 1, 1, 1, '2024-01-01'), (1, 2, 3.6725, 3.6700, '2024-01-01'), (1, 3, 0.0442, 0.0440, '2024-01-01'),"
-            "(1, 4, 4.0125, 4.0000, '2024-01-01'), (2, 3, 1, 1, '2024-01-01'), (2, 2, 83.12, 83.00, '2024-01-01');"
-            "INSERT INTO aSettings (CompanyID, CashGroupID) VALUES (1, 1), (2, 3);");
+    db.exec(
+        "INSERT INTO aCompanyMaster (CompanyID, CompanyName, CompanyCode, CurrencyID) VALUES "
+        "(1, 'Al Noor Trading L.L.C.', 'ANT', 1), (2, 'Zenith Retail Pvt. Ltd.', 'ZRL', 3);"
+        "INSERT INTO aCurrencyMaster (CurrencyID, CompanyID, CurrencyName, CurrencyCode, Symbol) VALUES "
+        "(1, 1, 'UAE Dirham', 'AED', 'AED'), (2, 1, 'US Dollar', 'USD', '$'), (3, 1, 'Indian Rupee', 'INR', "
+        "'₹'),"
+        "(4, 1, 'Euro', 'EUR', '€'), (3, 2, 'Indian Rupee', 'INR', '₹'), (2, 2, 'US Dollar', 'USD', '$');"
+        "INSERT INTO ExchangeRateDetail (CompanyID, CurrencyID, SellingRate, BuyingRate, EffectiveDate) "
+        "VALUES "
+        "(1, 1, 1, 1, '2024-01-01'), (1, 2, 3.6725, 3.6700, '2024-01-01'), (1, 3, 0.0442, 0.0440, "
+        "'2024-01-01'),"
+        "(1, 4, 4.0125, 4.0000, '2024-01-01'), (2, 3, 1, 1, '2024-01-01'), (2, 2, 83.12, 83.00, "
+        "'2024-01-01');"
+        "INSERT INTO aSettings (CompanyID, CashGroupID) VALUES (1, 1), (2, 3);");
 
     for (const auto& d : kDepartments) {
         const int parent = d.parentIndex < 0 ? 0 : departments[d.parentIndex];
@@ -47,26 +54,29 @@ void DemoBuilder::writeMasters() {
             "VALUES (?, 1, ?, ?)",
             {d.name, parent ? Value(parent) : Value(), d.currency})));
     }
-    const int otherDepartment = static_cast<int>(db.insert(
-        "INSERT INTO aDepartmentMaster (DepartmentName, CompanyID, DepCurrencyID) VALUES ('Zenith Stores', 2, 3)",
-        {}));
+    const int otherDepartment =
+        static_cast<int>(db.insert("INSERT INTO aDepartmentMaster (DepartmentName, CompanyID, DepCurrencyID) "
+                                   "VALUES ('Zenith Stores', 2, 3)",
+                                   {}));
 
     // Shops belong to the retail and café departments, godowns to wholesale and retail.
     const int shopDepartments[] = {departments[1], departments[1], departments[2], departments[3],
                                    departments[3], departments[6], departments[2], departments[1]};
-    const int godownDepartments[] = {departments[4], departments[0], departments[5], departments[6], departments[4]};
+    const int godownDepartments[] = {departments[4], departments[0], departments[5], departments[6],
+                                     departments[4]};
     const int categoryCount = 12;
     for (int i = 0; i < 8; ++i) {
-        DemoLocation shop{static_cast<int>(db.insert(
-                              "INSERT INTO aShops (ShopName, ShopCode, DepartmentID, CompanyID) VALUES (?, ?, ?, 1)",
-                              {kShopNames[i], "SH" + std::to_string(i + 1), shopDepartments[i]})),
-                          shopDepartments[i], false};
+        DemoLocation shop{
+            static_cast<int>(db.insert(
+                "INSERT INTO aShops (ShopName, ShopCode, DepartmentID, CompanyID) VALUES (?, ?, ?, 1)",
+                {kShopNames[i], "SH" + std::to_string(i + 1), shopDepartments[i]})),
+            shopDepartments[i], false};
         for (int c = 1; c <= categoryCount; ++c)
             if ((i + c) % 3 != 0) shop.categories.push_back(c);
         for (int b = 1; b <= 3; ++b)
-            shop.bins.push_back(static_cast<int>(db.insert(
-                "INSERT INTO losLocation (lLocationName, lShopID) VALUES (?, ?)",
-                {"Aisle " + std::to_string(b), shop.id})));
+            shop.bins.push_back(
+                static_cast<int>(db.insert("INSERT INTO losLocation (lLocationName, lShopID) VALUES (?, ?)",
+                                           {"Aisle " + std::to_string(b), shop.id})));
         shops.push_back(shop);
     }
     for (int i = 0; i < 5; ++i) {
@@ -83,39 +93,46 @@ void DemoBuilder::writeMasters() {
                 {"Rack " + std::string(1, char('A' + b - 1)) + "-" + std::to_string(i + 1), godown.id})));
         godowns.push_back(godown);
     }
-    db.insert("INSERT INTO aShops (ShopName, ShopCode, DepartmentID, CompanyID) VALUES ('Zenith Bandra', 'ZB1', ?, 2)",
-              {otherDepartment});
+    db.insert(
+        "INSERT INTO aShops (ShopName, ShopCode, DepartmentID, CompanyID) VALUES ('Zenith Bandra', 'ZB1', ?, "
+        "2)",
+        {otherDepartment});
 
-    const char* vendorNames[] = {"Gulf Electronics FZE", "Müller Haushalt GmbH", "Tata Consumer Products",
-                                 "O'Neill Supplies Ltd", "Société Générale d'Import", "Shenzhen Bright Co.",
-                                 "Al Futtaim Distribution", "Nordic Home AB", "Kerala Spices Co.",
-                                 "Pacific Rim Traders"};
+    const char* vendorNames[] = {"Gulf Electronics FZE",      "Müller Haushalt GmbH",
+                                 "Tata Consumer Products",    "O'Neill Supplies Ltd",
+                                 "Société Générale d'Import", "Shenzhen Bright Co.",
+                                 "Al Futtaim Distribution",   "Nordic Home AB",
+                                 "Kerala Spices Co.",         "Pacific Rim Traders"};
     const int vendorCurrencies[] = {1, 4, 3, 2, 4, 2, 1, 4, 3, 2};
     for (int i = 0; i < 10; ++i)
         vendors.push_back(static_cast<int>(db.insert(
             "INSERT INTO aVendorMaster (VendorName, CompanyID, CurrencyID, CountryID) VALUES (?, 1, ?, ?)",
             {vendorNames[i], vendorCurrencies[i], 1 + i % 5})));
 
-    const char* first[] = {"Ahmed", "Fatima", "José", "Zoë", "Rahul", "Anaïs", "Liam", "Mei", "Siobhán", "Omar"};
-    const char* last[] = {"Khan", "Al Mansoori", "García", "D'Souza", "Nair", "Müller", "O'Connor", "Chen", "Haddad",
-                          "Rossi"};
+    const char* first[] = {"Ahmed", "Fatima", "José", "Zoë",     "Rahul",
+                           "Anaïs", "Liam",   "Mei",  "Siobhán", "Omar"};
+    const char* last[] = {"Khan",   "Al Mansoori", "García", "D'Souza", "Nair",
+                          "Müller", "O'Connor",    "Chen",   "Haddad",  "Rossi"};
     const int customerCount = 40 + 10 * scale;
     for (int i = 0; i < customerCount; ++i) {
         const std::string name = std::string(first[i % 10]) + " " + last[(i / 10 + i) % 10] +
                                  (i >= 100 ? " " + std::to_string(i / 100) : "");
-        customers.push_back(static_cast<int>(db.insert(
-            "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID, CountryID) VALUES (?, 1, ?, ?)",
-            {name, i % 7 == 0 ? 2 : 1, 1 + i % 5})));
+        customers.push_back(
+            static_cast<int>(db.insert("INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID, "
+                                       "CountryID) VALUES (?, 1, ?, ?)",
+                                       {name, i % 7 == 0 ? 2 : 1, 1 + i % 5})));
     }
-    db.exec("INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3);");
+    db.exec(
+        "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3);");
 
-    const char* accountNames[] = {"Inventory", "Cash in Hand", "Freight Inward", "Customs Duty", "Clearing Charges",
-                                  "Insurance on Imports"};
+    const char* accountNames[] = {"Inventory",    "Cash in Hand",     "Freight Inward",
+                                  "Customs Duty", "Clearing Charges", "Insurance on Imports"};
     const int accountCurrencies[] = {2, 1, 1, 1, 3, 4};
     for (int i = 0; i < 6; ++i)
-        accounts.push_back(static_cast<int>(db.insert(
-            "INSERT INTO aAccountMaster (AccountDesc, AccountCode, CompanyID, CurrencyID) VALUES (?, ?, 1, ?)",
-            {accountNames[i], "AC" + std::to_string(1000 + i), accountCurrencies[i]})));
+        accounts.push_back(static_cast<int>(
+            db.insert("INSERT INTO aAccountMaster (AccountDesc, AccountCode, CompanyID, CurrencyID) VALUES "
+                      "(?, ?, 1, ?)",
+                      {accountNames[i], "AC" + std::to_string(1000 + i), accountCurrencies[i]})));
     for (std::size_t i = 1; i < accounts.size(); ++i)
         for (std::size_t d = 0; d < departments.size(); ++d)
             if ((i + d) % 2 == 0)
@@ -128,26 +145,29 @@ void DemoBuilder::writeMasters() {
         distributors.push_back(
             static_cast<int>(db.insert("INSERT INTO aDistributorMaster (DName) VALUES (?)", {name})));
 
-    const char* people[] = {"Arjun Menon", "Layla Hassan", "Carlos Peña", "Grace O'Neil", "Yusuf Karim",
-                            "Hélène Dubois", "Ravi Shankar", "Noura Saeed"};
+    const char* people[] = {"Arjun Menon", "Layla Hassan",  "Carlos Peña",  "Grace O'Neil",
+                            "Yusuf Karim", "Hélène Dubois", "Ravi Shankar", "Noura Saeed"};
     for (int i = 0; i < 8; ++i) {
         const int id = static_cast<int>(
             db.insert("INSERT INTO aSalesPersonMaster (SperName, SperQualification) VALUES (?, ?)",
                       {people[i], i % 4 == 3 ? "Supervisor" : "Sales Person"}));
-        db.insert("INSERT INTO aShopSalesPersonDetails (SperID, SperShopID) VALUES (?, ?)", {id, shops[i].id});
+        db.insert("INSERT INTO aShopSalesPersonDetails (SperID, SperShopID) VALUES (?, ?)",
+                  {id, shops[i].id});
         if (i % 2 == 0)
             db.insert("INSERT INTO aShopSalesPersonDetails (SperID, SperShopID) VALUES (?, ?)",
                       {id, shops[(i + 3) % 8].id});
     }
 
-    db.insert("INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate, ReportServerName, InventoryID) "
-              "VALUES (1, 0, ?, 'reports.alnoor.local', ?)",
-              {kPackageDate, accounts[0]});
-    db.exec("INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate) VALUES (2, 0, '2024-03-31');"
-            "INSERT INTO aAlias (AliasID, Alias) VALUES (1, 'Outlet'), (2, 'Warehouse');"
-            "INSERT INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, 'ItemCode');"
-            "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
-            "VALUES (1, 4, 2022, 3, 2023, 0), (1, 4, 2023, 3, 2024, 1), (2, 4, 2023, 3, 2024, 1);");
+    db.insert(
+        "INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate, ReportServerName, InventoryID) "
+        "VALUES (1, 0, ?, 'reports.alnoor.local', ?)",
+        {kPackageDate, accounts[0]});
+    db.exec(
+        "INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate) VALUES (2, 0, '2024-03-31');"
+        "INSERT INTO aAlias (AliasID, Alias) VALUES (1, 'Outlet'), (2, 'Warehouse');"
+        "INSERT INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, 'ItemCode');"
+        "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
+        "VALUES (1, 4, 2022, 3, 2023, 0), (1, 4, 2023, 3, 2024, 1), (2, 4, 2023, 3, 2024, 1);");
 }
 
 }  // namespace hq::demo

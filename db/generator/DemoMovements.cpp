@@ -30,10 +30,12 @@ struct Serial {
     int customer = 0;
 };
 
-double cents(double v) { return std::round(v * 100.0) / 100.0; }
+double cents(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 class ItemSimulation {
-public:
+  public:
     ItemSimulation(DemoBuilder& b, const DemoItem& item) : b_(b), item_(item) {}
 
     struct Statements {
@@ -42,7 +44,7 @@ public:
 
     void run(Statements& st, const std::vector<std::string>& days, int& docCounter);
 
-private:
+  private:
     int chooseLocations();
     void move(Statements& st, const std::vector<std::string>& days, int day, const char* type, int loc,
               const Lot& lot, double qtyIn, double qtyOut, double price, int customer, int vendor,
@@ -88,22 +90,24 @@ int ItemSimulation::chooseLocations() {
     return static_cast<int>(locations_.size());
 }
 
-void ItemSimulation::move(Statements& st, const std::vector<std::string>& days, int day, const char* type, int loc,
-                          const Lot& lot, double qtyIn, double qtyOut, double price, int customer, int vendor,
-                          const std::string& doc) {
+void ItemSimulation::move(Statements& st, const std::vector<std::string>& days, int day, const char* type,
+                          int loc, const Lot& lot, double qtyIn, double qtyOut, double price, int customer,
+                          int vendor, const std::string& doc) {
     const DemoLocation& l = *locations_[loc];
     const int bin = l.bins[static_cast<std::size_t>(item_.id) % l.bins.size()];
     st.movement.run({DemoBuilder::kCompany, days[day], type, l.godown ? Value(l.id) : Value(),
-                     l.godown ? Value() : Value(l.id), bin, item_.id, lot.shipment, qtyIn, qtyOut, lot.cost, price,
-                     vendor ? Value(vendor) : Value(), customer ? Value(customer) : Value(), doc});
+                     l.godown ? Value() : Value(l.id), bin, item_.id, lot.shipment, qtyIn, qtyOut, lot.cost,
+                     price, vendor ? Value(vendor) : Value(), customer ? Value(customer) : Value(), doc});
 }
 
 void ItemSimulation::addSerials(int loc, int shipment, int count) {
     for (int i = 0; i < count; ++i)
-        serials_.push_back({"SN" + std::to_string(item_.id) + "-" + std::to_string(serials_.size() + 1), shipment, loc});
+        serials_.push_back(
+            {"SN" + std::to_string(item_.id) + "-" + std::to_string(serials_.size() + 1), shipment, loc});
 }
 
-void ItemSimulation::moveSerials(int from, int to, int shipment, int count, bool issue, int day, int customer) {
+void ItemSimulation::moveSerials(int from, int to, int shipment, int count, bool issue, int day,
+                                 int customer) {
     for (auto& s : serials_) {
         if (count == 0) break;
         if (s.issued || s.location != from || s.shipment != shipment) continue;
@@ -125,13 +129,15 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
                          r.between(2, 10)});
     auto doc = [&](const char* prefix) { return std::string(prefix) + std::to_string(++docCounter); };
     auto expiryFrom = [&](int day) {
-        return item_.expiring ? Value(hq::Date::fromIso(days[0])->addDays(day + r.between(90, 600)).toIso()) : Value();
+        return item_.expiring ? Value(hq::Date::fromIso(days[0])->addDays(day + r.between(90, 600)).toIso())
+                              : Value();
     };
 
     // Opening stock: shipment 1 of the company, at the home godown and in the shops.
     double openingQty = 0;
     for (int loc = 0; loc < locationCount; ++loc) {
-        const int qty = item_.serialized ? r.between(loc == 0 ? 3 : 0, 12) : r.between(loc == 0 ? 20 : 0, 200);
+        const int qty =
+            item_.serialized ? r.between(loc == 0 ? 3 : 0, 12) : r.between(loc == 0 ? 20 : 0, 200);
         if (qty == 0) continue;
         Lot& lot = lotAt(loc, b_.openingShipment, item_.cost);
         lot.qty += qty;
@@ -149,7 +155,8 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             const double invoiceCost = cents(item_.cost * r.money(0.92, 1.05));
             const double landedCost = cents(invoiceCost * r.money(1.0, 1.06));
             const int qty = item_.serialized ? r.between(2, 10) : r.between(20, 150);
-            st.shipment.run({DemoBuilder::kCompany, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
+            st.shipment.run(
+                {DemoBuilder::kCompany, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
             const int shipment = static_cast<int>(b_.db.lastInsertId());
             st.shipmentItem.run({shipment, item_.id, qty, landedCost, expiryFrom(day)});
             st.costing.run({1 + day / 31, item_.id, shipment, qty, invoiceCost, landedCost});
@@ -161,7 +168,8 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             Lot* from = firstLotWithStock(0);
             if (!from) continue;
             const int shop = r.between(1, locationCount - 1);
-            const double qty = std::min<double>(from->qty, item_.serialized ? r.between(1, 3) : r.between(1, 20));
+            const double qty =
+                std::min<double>(from->qty, item_.serialized ? r.between(1, 3) : r.between(1, 20));
             from->qty -= qty;
             Lot& to = lotAt(shop, from->shipment, from->cost);
             to.qty += qty;
@@ -189,7 +197,8 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             if (stock_[shop].empty()) continue;
             Lot& lot = stock_[shop].front();
             lot.qty += 1;
-            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, b_.random.pick(b_.customers), 0, doc("CRN/"));
+            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, b_.random.pick(b_.customers), 0,
+                 doc("CRN/"));
         } else if (event <= 93 && !item_.serialized) {  // stock-taking adjustment
             const int loc = r.between(0, locationCount - 1);
             if (stock_[loc].empty()) continue;
@@ -225,8 +234,9 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
 
     for (const auto& s : serials_) {
         const DemoLocation& l = *locations_[s.location];
-        st.serial.run({item_.id, s.number, s.shipment, l.godown ? Value(l.id) : Value(), l.godown ? Value() : Value(l.id),
-                       s.issued ? "I" : "S", s.issued ? Value(days[s.issueDay]) : Value(),
+        st.serial.run({item_.id, s.number, s.shipment, l.godown ? Value(l.id) : Value(),
+                       l.godown ? Value() : Value(l.id), s.issued ? "I" : "S",
+                       s.issued ? Value(days[s.issueDay]) : Value(),
                        s.customer ? Value(s.customer) : Value()});
     }
 }
@@ -240,41 +250,49 @@ void DemoBuilder::writeMovements() {
 
     openingShipment = static_cast<int>(db.insert(
         "INSERT INTO aShipment (CompanyID, ShipmentDate, BillNo) VALUES (1, ?, 'OPENING')", {days[0]}));
-    db.insert("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate, chShipmentID) "
-              "VALUES (0, 1, ?, ?)",
-              {days[0], openingShipment});
+    db.insert(
+        "INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate, chShipmentID) "
+        "VALUES (0, 1, ?, ?)",
+        {days[0], openingShipment});
     for (int month = 1; month <= kDays / 31 + 1; ++month) {
         const std::string date = days[std::min(kDays - 1, month * 31 - 1)];
         db.insert("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES (?, 1, ?)",
                   {month, date});
         for (int a = 2; a <= 5; ++a)
-            db.insert("INSERT INTO LOaCostingAccountDetails (cadCostingID, cadCompanyID, cadAccountID, cadAmount) "
-                      "VALUES (?, 1, ?, ?)",
-                      {month, accounts[a], cents(random.money(100, 5000) * scale)});
+            db.insert(
+                "INSERT INTO LOaCostingAccountDetails (cadCostingID, cadCompanyID, cadAccountID, cadAmount) "
+                "VALUES (?, 1, ?, ?)",
+                {month, accounts[a], cents(random.money(100, 5000) * scale)});
     }
 
     ItemSimulation::Statements st{
-        db.prepare("INSERT INTO aStockMovement (CompanyID, MovementDate, MovementType, GodownID, ShopID, LocationID, "
+        db.prepare("INSERT INTO aStockMovement (CompanyID, MovementDate, MovementType, GodownID, ShopID, "
+                   "LocationID, "
                    "ItemID, ShipmentID, QtyIn, QtyOut, UnitCost, UnitPrice, VendorID, CustomerID, DocNo) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         db.prepare("INSERT INTO aShipment (CompanyID, DepartmentID, ShipmentDate, VendorID, BillNo) "
                    "VALUES (?, ?, ?, ?, ?)"),
         db.prepare("INSERT INTO aShipmentItem (ShipmentID, ItemID, Quantity, UnitCost, ExpiryDate) "
                    "VALUES (?, ?, ?, ?, ?)"),
-        db.prepare("INSERT INTO aItemSerialNo (ItemID, SerialNo, ShipmentID, GodownID, ShopID, Status, IssueDate, "
-                   "CustomerID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        db.prepare("INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, "
-                   "cdNewCost) VALUES (?, ?, ?, ?, ?, ?)"),
-        db.prepare("INSERT INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent, ReorderLevel) "
-                   "VALUES (?, ?, ?, ?, ?)"),
-        db.prepare("INSERT INTO aGodownDetail (GodownID, ItemID, SellingPrice, ReorderLevel) VALUES (?, ?, ?, ?)"),
+        db.prepare(
+            "INSERT INTO aItemSerialNo (ItemID, SerialNo, ShipmentID, GodownID, ShopID, Status, IssueDate, "
+            "CustomerID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        db.prepare(
+            "INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, "
+            "cdNewCost) VALUES (?, ?, ?, ?, ?, ?)"),
+        db.prepare(
+            "INSERT INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent, ReorderLevel) "
+            "VALUES (?, ?, ?, ?, ?)"),
+        db.prepare(
+            "INSERT INTO aGodownDetail (GodownID, ItemID, SellingPrice, ReorderLevel) VALUES (?, ?, ?, ?)"),
     };
     int docCounter = 0;
     for (const auto& item : items) ItemSimulation(*this, item).run(st, days, docCounter);
 
     // Differences found at the last stock taking, still to be booked.
-    auto difference = db.prepare("INSERT INTO MEDifferenceInStock (dsDate, dsItemID, dsShopID, dsGodownID, dsToAdd, "
-                                 "dsToDeduct) VALUES (?, ?, ?, ?, ?, ?)");
+    auto difference = db.prepare(
+        "INSERT INTO MEDifferenceInStock (dsDate, dsItemID, dsShopID, dsGodownID, dsToAdd, "
+        "dsToDeduct) VALUES (?, ?, ?, ?, ?, ?)");
     for (const auto& item : items) {
         if (!random.chance(4)) continue;
         const bool atShop = random.chance(50);

@@ -8,7 +8,7 @@
 namespace hq::demo {
 
 class DemoRandom {
-public:
+  public:
     explicit DemoRandom(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {  // splitmix64
@@ -18,14 +18,20 @@ public:
         return z ^ (z >> 31);
     }
     // Uniform in [lo, hi].
-    int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    int between(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template <class T>
-    const T& pick(const std::vector<T>& from) { return from[next() % from.size()]; }
+    const T& pick(const std::vector<T>& from) {
+        return from[next() % from.size()];
+    }
     // Two decimals, in [lo, hi].
-    double money(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(between(0, 10000)) / 10000.0; }
+    double money(double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(between(0, 10000)) / 10000.0;
+    }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -19,9 +19,13 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
                 "prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {
+    other.stmt_ = nullptr;
+}
 
 void Statement::run(const std::vector<hq::db::Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -59,7 +63,9 @@ SqliteWriter::SqliteWriter(const std::string& path) {
     exec("PRAGMA foreign_keys = ON");
 }
 
-SqliteWriter::~SqliteWriter() { sqlite3_close(db_); }
+SqliteWriter::~SqliteWriter() {
+    sqlite3_close(db_);
+}
 
 void SqliteWriter::exec(std::string_view sql) {
     char* error = nullptr;
@@ -76,6 +82,8 @@ long long SqliteWriter::insert(std::string_view sql, const std::vector<hq::db::V
     return lastInsertId();
 }
 
-long long SqliteWriter::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+long long SqliteWriter::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 }  // namespace hq::demo

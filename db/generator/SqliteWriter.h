@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace hq::demo {
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -23,13 +23,13 @@ public:
     // Binds the values to the placeholders in order, runs the statement to its end and resets it.
     void run(const std::vector<hq::db::Value>& values);
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 class SqliteWriter {
-public:
+  public:
     // ":memory:" gives an in-memory database. The file is created when missing.
     explicit SqliteWriter(const std::string& path);
     ~SqliteWriter();
@@ -45,7 +45,7 @@ public:
 
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 

@@ -14,7 +14,8 @@ constexpr const char* kSubDepartmentsSql =
     "WITH RECURSIVE tree(DepartmentID, Depth) AS ("
     " SELECT DepartmentID, 0 FROM aDepartmentMaster WHERE DepartmentID = ? AND CompanyID = ?"
     " UNION ALL"
-    " SELECT d.DepartmentID, t.Depth + 1 FROM aDepartmentMaster d JOIN tree t ON d.ParentDepartmentID = t.DepartmentID"
+    " SELECT d.DepartmentID, t.Depth + 1 FROM aDepartmentMaster d JOIN tree t ON d.ParentDepartmentID = "
+    "t.DepartmentID"
     " WHERE d.CompanyID = ? AND t.Depth < 64)"
     " SELECT DepartmentID FROM tree ORDER BY Depth, DepartmentID";
 
@@ -49,9 +50,9 @@ void spGetAllSubDepartments(hq::db::Connection& connection, std::vector<hq::db::
 
 std::string subDepartmentList(hq::db::Connection& connection, long departmentId, long companyId,
                               std::size_t maxChars) {
-    auto rs = connection.executeNative(kSubDepartmentsSql, hq::db::CursorType::ForwardOnly,
-                                       {hq::db::Value(departmentId), hq::db::Value(companyId),
-                                        hq::db::Value(companyId)});
+    auto rs = connection.executeNative(
+        kSubDepartmentsSql, hq::db::CursorType::ForwardOnly,
+        {hq::db::Value(departmentId), hq::db::Value(companyId), hq::db::Value(companyId)});
     std::string list;
     for (; !rs->eof(); rs->moveNext()) {
         const std::string id = rs->field(0).toString();

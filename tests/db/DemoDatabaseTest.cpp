@@ -1,12 +1,11 @@
 // The demo database at scale 1: complete, consistent with itself, and the same on every run.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 #include <string>
 
 #include "db/generator/DemoGenerator.h"
@@ -23,7 +22,7 @@ std::string tempPath(const std::string& name) {
 }
 
 class DemoDatabase : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         path_ = tempPath("scale1.db");
         fs::remove(path_);
@@ -55,23 +54,29 @@ TEST_F(DemoDatabase, HoldsEverySchemaObjectWithRows) {
 TEST_F(DemoDatabase, LocationStockIsTheSumOfItsBinCardMovements) {
     EXPECT_EQ(number("SELECT count(*) FROM vwGodownStockItemWithNegative s LEFT JOIN "
                      "(SELECT GodownID, ItemID, sum(QtyIn - QtyOut) q FROM vwGdnBinCard GROUP BY 1, 2) b "
-                     "ON b.GodownID = s.gsGodownID AND b.ItemID = s.gsItemID WHERE b.q IS NULL OR abs(b.q - s.Stock) > 1e-6"),
+                     "ON b.GodownID = s.gsGodownID AND b.ItemID = s.gsItemID WHERE b.q IS NULL OR abs(b.q - "
+                     "s.Stock) > 1e-6"),
               0);
-    EXPECT_EQ(number("SELECT count(*) FROM vwShopStockItemWithNegative s LEFT JOIN "
-                     "(SELECT ShopID, ItemID, sum(QtyIn - QtyOut) q FROM vwShopBinCardAudit GROUP BY 1, 2) b "
-                     "ON b.ShopID = s.ShopID AND b.ItemID = s.ItemID WHERE b.q IS NULL OR abs(b.q - s.Stock) > 1e-6"),
-              0);
-    EXPECT_EQ(number("SELECT count(*) FROM vwInquiryShopStock q JOIN vwShopStockItemWithNegative s USING (ShopID, ItemID) "
+    EXPECT_EQ(
+        number(
+            "SELECT count(*) FROM vwShopStockItemWithNegative s LEFT JOIN "
+            "(SELECT ShopID, ItemID, sum(QtyIn - QtyOut) q FROM vwShopBinCardAudit GROUP BY 1, 2) b "
+            "ON b.ShopID = s.ShopID AND b.ItemID = s.ItemID WHERE b.q IS NULL OR abs(b.q - s.Stock) > 1e-6"),
+        0);
+    EXPECT_EQ(number("SELECT count(*) FROM vwInquiryShopStock q JOIN vwShopStockItemWithNegative s USING "
+                     "(ShopID, ItemID) "
                      "WHERE abs(q.Stock - s.Stock) > 1e-6"),
               0);
 }
 
 TEST_F(DemoDatabase, CompanyStockAndValueAreTheSumsOverLocations) {
-    EXPECT_EQ(number("SELECT count(*) FROM vwSellingTotalStockWithNegative t LEFT JOIN "
-                     "(SELECT ItemID, sum(QtyIn - QtyOut) q, sum((QtyIn - QtyOut) * UnitCost) v FROM aStockMovement "
-                     "GROUP BY ItemID) m USING (ItemID) "
-                     "WHERE abs(t.Stock - coalesce(m.q, 0)) > 1e-6 OR abs(t.Value - coalesce(m.v, 0)) > 1e-4"),
-              0);
+    EXPECT_EQ(
+        number(
+            "SELECT count(*) FROM vwSellingTotalStockWithNegative t LEFT JOIN "
+            "(SELECT ItemID, sum(QtyIn - QtyOut) q, sum((QtyIn - QtyOut) * UnitCost) v FROM aStockMovement "
+            "GROUP BY ItemID) m USING (ItemID) "
+            "WHERE abs(t.Stock - coalesce(m.q, 0)) > 1e-6 OR abs(t.Value - coalesce(m.v, 0)) > 1e-4"),
+        0);
     EXPECT_NEAR(number("SELECT sum(Stock) FROM vwCompanyTotalStock"),
                 number("SELECT sum(Stock) FROM vwSellingTotalStockWithNegative"), 1e-6);
     EXPECT_NEAR(number("SELECT sum(Value) FROM vwCompanyTotalStock"),
@@ -86,16 +91,20 @@ TEST_F(DemoDatabase, BatchesSerialsAndExpiryFitTheStock) {
                      "WHERE i.Serialized = 1 AND s.Stock <> (SELECT count(*) FROM vwSerialNoItemsShopStock n "
                      "WHERE n.ShopID = s.ShopID AND n.ItemID = s.ItemID)"),
               0);
-    EXPECT_EQ(number("SELECT count(*) FROM vwGodownStockItemWithNegative s JOIN aItem i USING (ItemID) "
-                     "WHERE i.Serialized = 1 AND s.Stock <> (SELECT count(*) FROM vwSerialNoGodownItemStock n "
-                     "WHERE n.GodownID = s.gsGodownID AND n.ItemID = s.gsItemID)"),
-              0);
+    EXPECT_EQ(
+        number("SELECT count(*) FROM vwGodownStockItemWithNegative s JOIN aItem i USING (ItemID) "
+               "WHERE i.Serialized = 1 AND s.Stock <> (SELECT count(*) FROM vwSerialNoGodownItemStock n "
+               "WHERE n.GodownID = s.gsGodownID AND n.ItemID = s.gsItemID)"),
+        0);
     // Every batch at a location came in a shipment of that item at the batch's cost.
     EXPECT_EQ(number("SELECT count(*) FROM MOiGodownStock st LEFT JOIN aShipmentItem si "
                      "ON si.ShipmentID = st.gsShipmentID AND si.ItemID = st.gsItemID "
                      "WHERE si.ItemID IS NULL OR abs(si.UnitCost - st.gsCost) > 1e-9"),
               0);
-    EXPECT_EQ(number("SELECT count(*) FROM vwExpiryItemDetails e JOIN aItem i USING (ItemID) WHERE i.HasExpiry = 0"), 0);
+    EXPECT_EQ(
+        number(
+            "SELECT count(*) FROM vwExpiryItemDetails e JOIN aItem i USING (ItemID) WHERE i.HasExpiry = 0"),
+        0);
     // Opening stock is the opening shipment's movements, which the opening costing (0) covers.
     EXPECT_EQ(number("SELECT count(*) FROM MOiGodownStock st WHERE st.gsOpeningStock <> 0 AND NOT EXISTS "
                      "(SELECT 1 FROM LOaCostingDetail d WHERE d.cdCostingID = 0 AND d.cdItemID = st.gsItemID "
@@ -105,15 +114,21 @@ TEST_F(DemoDatabase, BatchesSerialsAndExpiryFitTheStock) {
 }
 
 TEST_F(DemoDatabase, CatalogueGivesTheAdministratorEveryReport) {
-    EXPECT_EQ(number("SELECT count(DISTINCT Reportconst) FROM aReports WHERE ReportCatID = 1 AND ReportDetailID = 1 "
-                     "AND ReportActive = 1"),
-              30);
-    EXPECT_EQ(number("SELECT count(*) FROM aReports r WHERE ReportActive = 1 AND ReportCatID = 1 AND NOT EXISTS "
-                     "(SELECT 1 FROM aReportRights x WHERE x.ReportID = r.ReportID AND x.UserID = 1 AND x.CompanyID = 1)"),
+    EXPECT_EQ(
+        number(
+            "SELECT count(DISTINCT Reportconst) FROM aReports WHERE ReportCatID = 1 AND ReportDetailID = 1 "
+            "AND ReportActive = 1"),
+        30);
+    EXPECT_EQ(
+        number("SELECT count(*) FROM aReports r WHERE ReportActive = 1 AND ReportCatID = 1 AND NOT EXISTS "
+               "(SELECT 1 FROM aReportRights x WHERE x.ReportID = r.ReportID AND x.UserID = 1 AND "
+               "x.CompanyID = 1)"),
+        0);
+    EXPECT_EQ(number("SELECT count(*) FROM aUserGroupShopDetails g JOIN aUsers u USING (UserGroupID) WHERE "
+                     "u.UserID = 1"),
               0);
-    EXPECT_EQ(number("SELECT count(*) FROM aUserGroupShopDetails g JOIN aUsers u USING (UserGroupID) WHERE u.UserID = 1"),
-              0);
-    EXPECT_EQ(number("SELECT count(*) FROM aUsers u WHERE NOT EXISTS (SELECT 1 FROM aReportRights r WHERE r.UserID = u.UserID)"),
+    EXPECT_EQ(number("SELECT count(*) FROM aUsers u WHERE NOT EXISTS (SELECT 1 FROM aReportRights r WHERE "
+                     "r.UserID = u.UserID)"),
               2);  // one active user without rights, and the former employee
     EXPECT_EQ(number("SELECT count(*) FROM aReports WHERE ReportActive = 0"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM aBrandMaster WHERE BrandName LIKE '%''%'"), 1);
@@ -124,8 +139,9 @@ std::string contentHash(const std::string& path) {
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string text;
     sqlite3_stmt* tables = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
-                       -1, &tables, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+        -1, &tables, nullptr);
     std::size_t hash = 0;
     while (sqlite3_step(tables) == SQLITE_ROW) {
         const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
@@ -134,7 +150,8 @@ std::string contentHash(const std::string& path) {
         while (sqlite3_step(rows) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(rows); ++c) {
                 const auto* v = sqlite3_column_text(rows, c);
-                hash = hash * 1000003u ^ std::hash<std::string>{}(v ? reinterpret_cast<const char*>(v) : "<null>");
+                hash = hash * 1000003u ^
+                       std::hash<std::string>{}(v ? reinterpret_cast<const char*>(v) : "<null>");
             }
         }
         sqlite3_finalize(rows);

@@ -55,6 +55,8 @@ std::string caseName(const ::testing::TestParamInfo<SqlCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ServerTexts, SqlCorpus, ::testing::ValuesIn(loadCorpus()), caseName);
 
-TEST(SqlCorpusFile, HoldsCases) { EXPECT_GT(loadCorpus().size(), 100u); }
+TEST(SqlCorpusFile, HoldsCases) {
+    EXPECT_GT(loadCorpus().size(), 100u);
+}
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(SubDepartments, ListsTheDepartmentAndEverythingBelowIt) {
         int company;
         const char* expected;  // nullptr for Null
     };
-    const std::string tree = std::to_string(retail) + "," + std::to_string(north) + "," + std::to_string(south) +
-                             "," + std::to_string(malls);
+    const std::string tree = std::to_string(retail) + "," + std::to_string(north) + "," +
+                             std::to_string(south) + "," + std::to_string(malls);
     const std::string leaf = std::to_string(wholesale);
     const Case cases[] = {
         {"a department without sub-departments is a single id, no comma", wholesale, company, leaf.c_str()},
@@ -67,9 +67,10 @@ TEST(SubDepartments, KeepsWholeIdsWithinFiveHundredCharacters) {
     EXPECT_GT(list.size(), 490u);
     EXPECT_NE(list.back(), ',');
     // Every entry is a real department id: nothing was cut in the middle of a number.
-    auto rs = suite.connection()->executeNative("SELECT count(*) FROM aDepartmentMaster WHERE ',' || ? || ',' LIKE "
-                                                "'%,' || DepartmentID || ',%'",
-                                                hq::db::CursorType::ForwardOnly, {list});
+    auto rs = suite.connection()->executeNative(
+        "SELECT count(*) FROM aDepartmentMaster WHERE ',' || ? || ',' LIKE "
+        "'%,' || DepartmentID || ',%'",
+        hq::db::CursorType::ForwardOnly, {list});
     const auto entries = std::count(list.begin(), list.end(), ',') + 1;
     EXPECT_EQ(rs->field(0).toInt(), entries);
 }

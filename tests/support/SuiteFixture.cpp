@@ -13,8 +13,12 @@ namespace {
 
 using hq::db::Value;
 
-Value idOrNull(int id) { return id > 0 ? Value(id) : Value(); }
-Value textOrNull(const std::string& text) { return text.empty() ? Value() : Value(text); }
+Value idOrNull(int id) {
+    return id > 0 ? Value(id) : Value();
+}
+Value textOrNull(const std::string& text) {
+    return text.empty() ? Value() : Value(text);
+}
 
 int scalarInt(sqlite3* db, const std::string& sql, int arg) {
     sqlite3_stmt* stmt = nullptr;
@@ -43,7 +47,8 @@ int SuiteFixture::insert(const std::string& sql, const std::vector<Value>& value
 }
 
 int SuiteFixture::firstCompany() {
-    const int id = scalarInt(db_.handle(), "SELECT min(CompanyID) FROM aCompanyMaster WHERE CompanyID > ?", 0);
+    const int id =
+        scalarInt(db_.handle(), "SELECT min(CompanyID) FROM aCompanyMaster WHERE CompanyID > ?", 0);
     return id > 0 ? id : addCompany();
 }
 
@@ -55,11 +60,13 @@ int SuiteFixture::companyOfDepartment(int departmentId) {
 }
 
 int SuiteFixture::companyOfLocation(int godownId, int shopId) {
-    return godownId > 0 ? scalarInt(db_.handle(), "SELECT CompanyID FROM aGodown WHERE GodownID = ?", godownId)
-                        : scalarInt(db_.handle(), "SELECT CompanyID FROM aShops WHERE ShopID = ?", shopId);
+    return godownId > 0
+               ? scalarInt(db_.handle(), "SELECT CompanyID FROM aGodown WHERE GodownID = ?", godownId)
+               : scalarInt(db_.handle(), "SELECT CompanyID FROM aShops WHERE ShopID = ?", shopId);
 }
 
-int SuiteFixture::addCompany(const std::string& name, const std::string& symbol, const std::string& packageDate) {
+int SuiteFixture::addCompany(const std::string& name, const std::string& symbol,
+                             const std::string& packageDate) {
     const int company = insert("INSERT INTO aCompanyMaster (CompanyName, CurrencyID) VALUES (?, 0)", {name});
     const int currency = addCurrency(company, symbol, symbol, 1.0);
     setCompanyCurrency(company, currency);
@@ -68,13 +75,17 @@ int SuiteFixture::addCompany(const std::string& name, const std::string& symbol,
     return company;
 }
 
-int SuiteFixture::addCurrency(int companyId, const std::string& name, const std::string& symbol, double rate) {
-    const int currency = scalarInt(db_.handle(), "SELECT coalesce(max(CurrencyID), 0) + 1 FROM aCurrencyMaster "
-                                                 "WHERE CompanyID = ?", companyId);
+int SuiteFixture::addCurrency(int companyId, const std::string& name, const std::string& symbol,
+                              double rate) {
+    const int currency = scalarInt(db_.handle(),
+                                   "SELECT coalesce(max(CurrencyID), 0) + 1 FROM aCurrencyMaster "
+                                   "WHERE CompanyID = ?",
+                                   companyId);
     insert("INSERT INTO aCurrencyMaster (CurrencyID, CompanyID, CurrencyName, Symbol) VALUES (?, ?, ?, ?)",
            {currency, companyId, name, symbol});
-    insert("INSERT INTO ExchangeRateDetail (CompanyID, CurrencyID, SellingRate, BuyingRate) VALUES (?, ?, ?, ?)",
-           {companyId, currency, rate, rate});
+    insert(
+        "INSERT INTO ExchangeRateDetail (CompanyID, CurrencyID, SellingRate, BuyingRate) VALUES (?, ?, ?, ?)",
+        {companyId, currency, rate, rate});
     return currency;
 }
 
@@ -83,9 +94,10 @@ void SuiteFixture::setCompanyCurrency(int companyId, int currencyId) {
 }
 
 int SuiteFixture::addDepartment(int companyId, const std::string& name, int parentId, int currencyId) {
-    return insert("INSERT INTO aDepartmentMaster (DepartmentName, CompanyID, ParentDepartmentID, DepCurrencyID) "
-                  "VALUES (?, ?, ?, ?)",
-                  {name, companyId, idOrNull(parentId), idOrNull(currencyId)});
+    return insert(
+        "INSERT INTO aDepartmentMaster (DepartmentName, CompanyID, ParentDepartmentID, DepCurrencyID) "
+        "VALUES (?, ?, ?, ?)",
+        {name, companyId, idOrNull(parentId), idOrNull(currencyId)});
 }
 
 int SuiteFixture::addShop(int departmentId, const std::string& name) {
@@ -117,7 +129,8 @@ int SuiteFixture::addBrand(const std::string& name) {
 int SuiteFixture::addItem(const ItemSpec& s) {
     const int company = s.companyId > 0 ? s.companyId : firstCompany();
     return insert(
-        "INSERT INTO aItem (ItemCode, ItemDescription, Brand, ModelNo, Part_Code, ItemCategoryID, DID, VendorID, "
+        "INSERT INTO aItem (ItemCode, ItemDescription, Brand, ModelNo, Part_Code, ItemCategoryID, DID, "
+        "VendorID, "
         "CompanyID, CostPrice, SellingPrice, ReorderLevel, Serialized, HasExpiry, Active) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {s.code, s.description.empty() ? s.code : s.description, textOrNull(s.brand), textOrNull(s.modelNo),
@@ -134,17 +147,20 @@ int SuiteFixture::addItem(int categoryId, const std::string& code, const std::st
 }
 
 void SuiteFixture::addShopCategory(int shopId, int categoryId) {
-    insert("INSERT OR IGNORE INTO aShopItemCategory (ShopID, ItemCategoryID) VALUES (?, ?)", {shopId, categoryId});
+    insert("INSERT OR IGNORE INTO aShopItemCategory (ShopID, ItemCategoryID) VALUES (?, ?)",
+           {shopId, categoryId});
 }
 
 void SuiteFixture::addGodownCategory(int godownId, int categoryId) {
-    insert("INSERT OR IGNORE INTO aGodownItemCategory (GodownID, CategoryID) VALUES (?, ?)", {godownId, categoryId});
+    insert("INSERT OR IGNORE INTO aGodownItemCategory (GodownID, CategoryID) VALUES (?, ?)",
+           {godownId, categoryId});
 }
 
 void SuiteFixture::addShopItem(int shopId, int itemId, double sellingPrice, double discountPercent) {
-    insert("INSERT OR IGNORE INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent) "
-           "VALUES (?, ?, ?, ?)",
-           {shopId, itemId, sellingPrice, discountPercent});
+    insert(
+        "INSERT OR IGNORE INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent) "
+        "VALUES (?, ?, ?, ?)",
+        {shopId, itemId, sellingPrice, discountPercent});
 }
 
 void SuiteFixture::addGodownItem(int godownId, int itemId, double sellingPrice) {
@@ -181,11 +197,14 @@ int SuiteFixture::addSalesPerson(const std::string& name, const std::vector<int>
 }
 
 int SuiteFixture::openingShipment(int companyId) {
-    const int id = scalarInt(db_.handle(), "SELECT min(ShipmentID) FROM aShipment WHERE CompanyID = ? "
-                                           "AND VendorID IS NULL", companyId);
+    const int id = scalarInt(db_.handle(),
+                             "SELECT min(ShipmentID) FROM aShipment WHERE CompanyID = ? "
+                             "AND VendorID IS NULL",
+                             companyId);
     if (id > 0) return id;
-    return insert("INSERT INTO aShipment (CompanyID, ShipmentDate, BillNo) VALUES (?, '1900-01-01', 'OPENING')",
-                  {companyId});
+    return insert(
+        "INSERT INTO aShipment (CompanyID, ShipmentDate, BillNo) VALUES (?, '1900-01-01', 'OPENING')",
+        {companyId});
 }
 
 int SuiteFixture::addShipment(int companyId, const std::string& date, int vendorId) {
@@ -195,18 +214,22 @@ int SuiteFixture::addShipment(int companyId, const std::string& date, int vendor
 
 void SuiteFixture::addShipmentItem(int shipmentId, int itemId, double quantity, double unitCost,
                                    const std::string& expiryDate) {
-    insert("INSERT INTO aShipmentItem (ShipmentID, ItemID, Quantity, UnitCost, ExpiryDate) VALUES (?, ?, ?, ?, ?)",
-           {shipmentId, itemId, quantity, unitCost, textOrNull(expiryDate)});
+    insert(
+        "INSERT INTO aShipmentItem (ShipmentID, ItemID, Quantity, UnitCost, ExpiryDate) VALUES (?, ?, ?, ?, "
+        "?)",
+        {shipmentId, itemId, quantity, unitCost, textOrNull(expiryDate)});
 }
 
 int SuiteFixture::addMovement(const MovementSpec& m) {
     const int company = companyOfLocation(m.godownId, m.shopId);
-    if (company == 0) throw hq::db::DbError(hq::db::kErrProvider, "SuiteFixture", "movement without a location");
+    if (company == 0)
+        throw hq::db::DbError(hq::db::kErrProvider, "SuiteFixture", "movement without a location");
     const int shipment = m.shipmentId > 0 ? m.shipmentId : openingShipment(company);
     if (m.godownId > 0) addGodownItem(m.godownId, m.itemId);
     if (m.shopId > 0) addShopItem(m.shopId, m.itemId);
     return insert(
-        "INSERT INTO aStockMovement (CompanyID, MovementDate, MovementType, GodownID, ShopID, LocationID, ItemID, "
+        "INSERT INTO aStockMovement (CompanyID, MovementDate, MovementType, GodownID, ShopID, LocationID, "
+        "ItemID, "
         "ShipmentID, QtyIn, QtyOut, UnitCost, UnitPrice, VendorID, CustomerID, DocNo) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {company, m.date, m.type, idOrNull(m.godownId), idOrNull(m.shopId), idOrNull(m.locationId), m.itemId,
@@ -216,18 +239,21 @@ int SuiteFixture::addMovement(const MovementSpec& m) {
 
 int SuiteFixture::addSerial(int itemId, const std::string& serialNo, int shipmentId, int godownId, int shopId,
                             bool issued) {
-    return insert("INSERT INTO aItemSerialNo (ItemID, SerialNo, ShipmentID, GodownID, ShopID, Status) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  {itemId, serialNo, shipmentId, idOrNull(godownId), idOrNull(shopId), issued ? "I" : "S"});
+    return insert(
+        "INSERT INTO aItemSerialNo (ItemID, SerialNo, ShipmentID, GodownID, ShopID, Status) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {itemId, serialNo, shipmentId, idOrNull(godownId), idOrNull(shopId), issued ? "I" : "S"});
 }
 
 int SuiteFixture::addUserGroup(const std::string& name, const GroupRestrictions& r) {
     const int group = insert("INSERT INTO aUserGroup (UserGroupName) VALUES (?)", {name});
     for (int id : r.categories)
-        insert("INSERT INTO aUserGroupItemCategoryDetails (UserGroupID, ItemCategoryID) VALUES (?, ?)", {group, id});
+        insert("INSERT INTO aUserGroupItemCategoryDetails (UserGroupID, ItemCategoryID) VALUES (?, ?)",
+               {group, id});
     for (int id : r.brands)
         insert("INSERT INTO aUserGroupBrandDetails (UserGroupID, BrandID) VALUES (?, ?)", {group, id});
-    for (int id : r.shops) insert("INSERT INTO aUserGroupShopDetails (UserGroupID, ShopID) VALUES (?, ?)", {group, id});
+    for (int id : r.shops)
+        insert("INSERT INTO aUserGroupShopDetails (UserGroupID, ShopID) VALUES (?, ?)", {group, id});
     for (int id : r.godowns)
         insert("INSERT INTO aUserGroupGodownDetails (UserGroupID, GodownID) VALUES (?, ?)", {group, id});
     return group;
@@ -239,12 +265,14 @@ int SuiteFixture::addUser(const std::string& name, int groupId, int departmentId
 }
 
 int SuiteFixture::addReport(const std::string& constant, const std::string& name, bool active) {
-    db_.exec("INSERT OR IGNORE INTO ReportCategoryHeader (RepCatID, RepCatName) VALUES (1, 'Inventory');"
-             "INSERT OR IGNORE INTO ReportCategoryDetail (RepCatID, RepDetailID, RepDetailName, RepConstant) "
-             "VALUES (1, 1, 'Inventory Reports', 'inv');");
-    return insert("INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
-                  "VALUES (?, ?, 1, 1, ?)",
-                  {name, constant, active});
+    db_.exec(
+        "INSERT OR IGNORE INTO ReportCategoryHeader (RepCatID, RepCatName) VALUES (1, 'Inventory');"
+        "INSERT OR IGNORE INTO ReportCategoryDetail (RepCatID, RepDetailID, RepDetailName, RepConstant) "
+        "VALUES (1, 1, 'Inventory Reports', 'inv');");
+    return insert(
+        "INSERT INTO aReports (ReportName, Reportconst, ReportCatID, ReportDetailID, ReportActive) "
+        "VALUES (?, ?, 1, 1, ?)",
+        {name, constant, active});
 }
 
 void SuiteFixture::grantReport(int userId, int companyId, int reportId) {
@@ -254,9 +282,11 @@ void SuiteFixture::grantReport(int userId, int companyId, int reportId) {
 
 void SuiteFixture::setPackageSettings(int companyId, const std::string& packageDate, bool alias,
                                       const std::string& reportServer, int inventoryAccountId) {
-    insert("INSERT OR REPLACE INTO aPackageSettings (CompanyID, Alias, PackageDate, ReportServerName, InventoryID) "
-           "VALUES (?, ?, ?, ?, ?)",
-           {companyId, alias, packageDate, textOrNull(reportServer), idOrNull(inventoryAccountId)});
+    insert(
+        "INSERT OR REPLACE INTO aPackageSettings (CompanyID, Alias, PackageDate, ReportServerName, "
+        "InventoryID) "
+        "VALUES (?, ?, ?, ?, ?)",
+        {companyId, alias, packageDate, textOrNull(reportServer), idOrNull(inventoryAccountId)});
 }
 
 void SuiteFixture::setAliases(const std::string& shopWord, const std::string& godownWord) {
@@ -265,16 +295,18 @@ void SuiteFixture::setAliases(const std::string& shopWord, const std::string& go
 }
 
 void SuiteFixture::setDefaultFetch(const std::string& field) {
-    insert("INSERT OR REPLACE INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, ?)", {textOrNull(field)});
+    insert("INSERT OR REPLACE INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, ?)",
+           {textOrNull(field)});
 }
 
 void SuiteFixture::setFinancialYear(int companyId, int startMonth, int startYear, bool current) {
     const int endMonth = startMonth == 1 ? 12 : startMonth - 1;
     const int endYear = startMonth == 1 ? startYear : startYear + 1;
     if (current) insert("UPDATE aFinancialYear SET CurFinancialYear = 0 WHERE CompanyID = ?", {companyId});
-    insert("INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
-           "VALUES (?, ?, ?, ?, ?, ?)",
-           {companyId, startMonth, startYear, endMonth, endYear, current});
+    insert(
+        "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {companyId, startMonth, startYear, endMonth, endYear, current});
 }
 
 }  // namespace hq::test

@@ -55,7 +55,7 @@ struct GroupRestrictions {
 };
 
 class SuiteFixture {
-public:
+  public:
     SuiteFixture();
 
     // A connection of the access layer over this database (the fixture keeps the database open).
@@ -112,7 +112,7 @@ public:
 
     int openingShipment(int companyId);
 
-private:
+  private:
     int insert(const std::string& sql, const std::vector<hq::db::Value>& values);
     int companyOfDepartment(int departmentId);
     int firstCompany();

@@ -18,12 +18,20 @@ Desktop& silent() {
 
 }  // namespace
 
-Desktop& current() { return slot() ? *slot() : silent(); }
+Desktop& current() {
+    return slot() ? *slot() : silent();
+}
 
-void setCurrent(std::shared_ptr<Desktop> desktop) { slot() = std::move(desktop); }
+void setCurrent(std::shared_ptr<Desktop> desktop) {
+    slot() = std::move(desktop);
+}
 
-ScopedDesktop::ScopedDesktop(std::shared_ptr<Desktop> desktop) : previous_(slot()) { slot() = std::move(desktop); }
+ScopedDesktop::ScopedDesktop(std::shared_ptr<Desktop> desktop) : previous_(slot()) {
+    slot() = std::move(desktop);
+}
 
-ScopedDesktop::~ScopedDesktop() { slot() = std::move(previous_); }
+ScopedDesktop::~ScopedDesktop() {
+    slot() = std::move(previous_);
+}
 
 }  // namespace hq::desktop

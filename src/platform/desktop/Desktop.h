@@ -31,7 +31,7 @@ struct PickRequest {
 
 // What a preview window shows: the rendered report, page by page, produced when asked for.
 class PreviewContent {
-public:
+  public:
     virtual ~PreviewContent() = default;
     virtual std::size_t pageCount() const = 0;
     virtual std::string pageHtml(std::size_t page) const = 0;
@@ -40,7 +40,7 @@ public:
 using WindowId = std::uint64_t;  // 0 is "no window"
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // A modal message box with one OK button.
@@ -56,7 +56,8 @@ public:
     virtual void showModal(forms::Form& form) = 0;
 
     // Preview windows of the report engine, found by their exact caption.
-    virtual WindowId openPreview(const std::string& caption, std::shared_ptr<const PreviewContent> content) = 0;
+    virtual WindowId openPreview(const std::string& caption,
+                                 std::shared_ptr<const PreviewContent> content) = 0;
     virtual WindowId findWindow(const std::string& caption) const = 0;
     virtual bool destroyWindow(WindowId window) = 0;
     virtual bool bringWindowToTop(WindowId window) = 0;
@@ -74,13 +75,13 @@ void setCurrent(std::shared_ptr<Desktop> desktop);
 
 // Installs a desktop for the life of the scope (tests, the script driver), restoring the previous one.
 class ScopedDesktop {
-public:
+  public:
     explicit ScopedDesktop(std::shared_ptr<Desktop> desktop);
     ~ScopedDesktop();
     ScopedDesktop(const ScopedDesktop&) = delete;
     ScopedDesktop& operator=(const ScopedDesktop&) = delete;
 
-private:
+  private:
     std::shared_ptr<Desktop> previous_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -66,7 +67,8 @@ void RecordingDesktop::showModal(forms::Form& form) {
     if (modalLoop_ && form.loaded()) modalLoop_(form);
 }
 
-WindowId RecordingDesktop::openPreview(const std::string& caption, std::shared_ptr<const PreviewContent> content) {
+WindowId RecordingDesktop::openPreview(const std::string& caption,
+                                       std::shared_ptr<const PreviewContent> content) {
     WindowId id = nextId_++;
     previews_.push_back(Preview{id, caption, std::move(content)});
     return id;
@@ -80,14 +82,16 @@ WindowId RecordingDesktop::findWindow(const std::string& caption) const {
 }
 
 bool RecordingDesktop::destroyWindow(WindowId window) {
-    auto it = std::find_if(previews_.begin(), previews_.end(), [&](const Preview& p) { return p.id == window; });
+    auto it =
+        std::find_if(previews_.begin(), previews_.end(), [&](const Preview& p) { return p.id == window; });
     if (it == previews_.end()) return false;
     previews_.erase(it);
     return true;
 }
 
 bool RecordingDesktop::bringWindowToTop(WindowId window) {
-    auto it = std::find_if(previews_.begin(), previews_.end(), [&](const Preview& p) { return p.id == window; });
+    auto it =
+        std::find_if(previews_.begin(), previews_.end(), [&](const Preview& p) { return p.id == window; });
     if (it == previews_.end()) return false;
     std::rotate(it, it + 1, previews_.end());
     return true;
@@ -99,9 +103,13 @@ const RecordingDesktop::Preview* RecordingDesktop::preview(WindowId id) const {
     return nullptr;
 }
 
-void RecordingDesktop::openBrowser(const std::string& url) { emit({{"event", "browser"}, {"url", url}}); }
+void RecordingDesktop::openBrowser(const std::string& url) {
+    emit({{"event", "browser"}, {"url", url}});
+}
 
-void RecordingDesktop::queuePick(std::optional<std::string> itemId) { picks_.push_back(std::move(itemId)); }
+void RecordingDesktop::queuePick(std::optional<std::string> itemId) {
+    picks_.push_back(std::move(itemId));
+}
 
 std::optional<std::size_t> RecordingDesktop::pick(const PickRequest& request) {
     if (picks_.empty()) return std::nullopt;

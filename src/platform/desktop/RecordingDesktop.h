@@ -20,7 +20,7 @@
 namespace hq::desktop {
 
 class RecordingDesktop : public Desktop {
-public:
+  public:
     using Sink = std::function<void(const nlohmann::json&)>;
     using ModalLoop = std::function<void(forms::Form&)>;
 
@@ -65,7 +65,7 @@ public:
     const std::vector<Preview>& previews() const { return previews_; }
     const Preview* preview(WindowId id) const;
 
-private:
+  private:
     void emit(const nlohmann::json& event);
 
     Sink sink_;

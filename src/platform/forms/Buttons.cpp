@@ -8,7 +8,8 @@ CheckBox::CheckBox(Form& form, std::string name, int index)
     : ControlOf(form, Kind::CheckBox, std::move(name), index) {}
 
 void CheckBox::setValue(int value) {
-    if (value < 0 || value > 2) throw FormError("invalid Value " + std::to_string(value) + " for " + fullName());
+    if (value < 0 || value > 2)
+        throw FormError("invalid Value " + std::to_string(value) + " for " + fullName());
     if (value_ == value) return;
     value_ = value;
     changed("Value");
@@ -50,6 +51,8 @@ void CommandButton::setCancel(bool v) {
     changed("Cancel");
 }
 
-void CommandButton::press() { raise(on.click); }
+void CommandButton::press() {
+    raise(on.click);
+}
 
 }  // namespace hq::forms

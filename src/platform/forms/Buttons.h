@@ -11,31 +11,31 @@
 namespace hq::forms {
 
 class CheckBox : public ControlOf<CheckBox> {
-public:
+  public:
     CheckBox(Form& form, std::string name, int index = -1);
     bool hasCaption() const override { return true; }
 
     int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
     void setValue(int value);             // other values are a FormError
 
-private:
+  private:
     int value_ = 0;
 };
 
 class OptionButton : public ControlOf<OptionButton> {
-public:
+  public:
     OptionButton(Form& form, std::string name, int index = -1);
     bool hasCaption() const override { return true; }
 
     bool value() const { return value_; }
     void setValue(bool value);
 
-private:
+  private:
     bool value_ = false;
 };
 
 class CommandButton : public ControlOf<CommandButton> {
-public:
+  public:
     CommandButton(Form& form, std::string name, int index = -1);
     bool hasCaption() const override { return true; }
 
@@ -46,7 +46,7 @@ public:
     // The button's action, as a click or a program's "Value = True".
     void press();
 
-private:
+  private:
     bool default_ = false;
     bool cancel_ = false;
 };

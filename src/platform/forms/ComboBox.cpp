@@ -4,7 +4,8 @@
 
 namespace hq::forms {
 
-ComboBox::ComboBox(Form& form, std::string name, int index) : ControlOf(form, Kind::Combo, std::move(name), index) {}
+ComboBox::ComboBox(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::Combo, std::move(name), index) {}
 
 void ComboBox::setStyle(ComboStyle style) {
     if (style_ == style) return;
@@ -36,7 +37,8 @@ void ComboBox::setItemData(int i, std::int32_t value) {
 }
 
 int ComboBox::addItem(std::string text, int at) {
-    if (at < -1 || at > listCount()) throw FormError("invalid entry index " + std::to_string(at) + " for " + fullName());
+    if (at < -1 || at > listCount())
+        throw FormError("invalid entry index " + std::to_string(at) + " for " + fullName());
     int pos = at < 0 ? listCount() : at;
     entries_.insert(entries_.begin() + pos, ListEntry{std::move(text), 0, false});
     if (listIndex_ >= pos) ++listIndex_;  // the chosen entry keeps being chosen

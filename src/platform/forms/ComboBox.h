@@ -18,7 +18,7 @@ namespace hq::forms {
 enum class ComboStyle { Editable, DropdownList };
 
 class ComboBox : public ControlOf<ComboBox> {
-public:
+  public:
     ComboBox(Form& form, std::string name, int index = -1);
 
     ComboStyle style() const { return style_; }
@@ -44,7 +44,7 @@ public:
     // The chosen entry's ItemData; a FormError when nothing is chosen.
     std::int32_t chosenItemData() const;
 
-private:
+  private:
     void checkIndex(int i) const;
 
     ComboStyle style_ = ComboStyle::Editable;

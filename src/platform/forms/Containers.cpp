@@ -7,12 +7,14 @@ namespace hq::forms {
 namespace {
 
 void checkBorderStyle(int style, const Control& c) {
-    if (style != 0 && style != 1) throw FormError("invalid BorderStyle " + std::to_string(style) + " for " + c.fullName());
+    if (style != 0 && style != 1)
+        throw FormError("invalid BorderStyle " + std::to_string(style) + " for " + c.fullName());
 }
 
 }  // namespace
 
-Frame::Frame(Form& form, std::string name, int index) : ControlOf(form, Kind::Frame, std::move(name), index) {}
+Frame::Frame(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::Frame, std::move(name), index) {}
 
 void Frame::setBorderStyle(int style) {
     checkBorderStyle(style, *this);

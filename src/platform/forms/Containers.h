@@ -8,7 +8,7 @@
 namespace hq::forms {
 
 class Frame : public ControlOf<Frame> {
-public:
+  public:
     Frame(Form& form, std::string name, int index = -1);
     bool hasCaption() const override { return true; }
     bool canTakeFocusKind() const override { return false; }
@@ -16,19 +16,19 @@ public:
     int borderStyle() const { return borderStyle_; }  // 0 none, 1 single
     void setBorderStyle(int style);
 
-private:
+  private:
     int borderStyle_ = 1;
 };
 
 class PictureBox : public ControlOf<PictureBox> {
-public:
+  public:
     PictureBox(Form& form, std::string name, int index = -1);
     bool canTakeFocusKind() const override { return false; }
 
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
-private:
+  private:
     int borderStyle_ = 0;
 };
 

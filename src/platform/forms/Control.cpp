@@ -9,18 +9,30 @@ Control::Control(Form& form, Kind kind, std::string name, int index)
 
 std::string_view Control::kindName() const {
     switch (kind_) {
-        case Kind::Combo: return "combo";
-        case Kind::List: return "list";
-        case Kind::CheckBox: return "checkBox";
-        case Kind::Option: return "option";
-        case Kind::DatePicker: return "datePicker";
-        case Kind::TextBox: return "textBox";
-        case Kind::Label: return "label";
-        case Kind::Frame: return "frame";
-        case Kind::PictureBox: return "pictureBox";
-        case Kind::Button: return "button";
-        case Kind::Tree: return "tree";
-        case Kind::Grid: return "grid";
+        case Kind::Combo:
+            return "combo";
+        case Kind::List:
+            return "list";
+        case Kind::CheckBox:
+            return "checkBox";
+        case Kind::Option:
+            return "option";
+        case Kind::DatePicker:
+            return "datePicker";
+        case Kind::TextBox:
+            return "textBox";
+        case Kind::Label:
+            return "label";
+        case Kind::Frame:
+            return "frame";
+        case Kind::PictureBox:
+            return "pictureBox";
+        case Kind::Button:
+            return "button";
+        case Kind::Tree:
+            return "tree";
+        case Kind::Grid:
+            return "grid";
     }
     return "control";
 }
@@ -106,7 +118,9 @@ void Control::setContainer(Control* container) {
     changed("Container");
 }
 
-int Control::tabIndex() const { return form_->tabPosition(*this); }
+int Control::tabIndex() const {
+    return form_->tabPosition(*this);
+}
 
 void Control::setTabIndex(int position) {
     if (position < 0) throw FormError("invalid tab index for " + fullName());
@@ -120,7 +134,9 @@ void Control::setTabStop(bool v) {
     changed("TabStop");
 }
 
-bool Control::canTakeFocus() const { return canTakeFocusKind() && isShown() && isEffectivelyEnabled(); }
+bool Control::canTakeFocus() const {
+    return canTakeFocusKind() && isShown() && isEffectivelyEnabled();
+}
 
 void Control::setToolTipText(std::string text) {
     if (toolTip_ == text) return;
@@ -128,15 +144,21 @@ void Control::setToolTipText(std::string text) {
     changed("ToolTipText");
 }
 
-void Control::changed(std::string_view property) { form_->notifyProperty(*this, property); }
+void Control::changed(std::string_view property) {
+    form_->notifyProperty(*this, property);
+}
 
-void Control::entriesChanged() { form_->notifyEntries(*this); }
+void Control::entriesChanged() {
+    form_->notifyEntries(*this);
+}
 
 void Control::becomeElement(int index) {
     index_ = index;
     visible_ = false;
 }
 
-void Control::nested(const std::function<void()>& body) { form_->runHandler(body); }
+void Control::nested(const std::function<void()>& body) {
+    form_->runHandler(body);
+}
 
 }  // namespace hq::forms

@@ -14,10 +14,23 @@ namespace hq::forms {
 
 class Form;
 
-enum class Kind { Combo, List, CheckBox, Option, DatePicker, TextBox, Label, Frame, PictureBox, Button, Tree, Grid };
+enum class Kind {
+    Combo,
+    List,
+    CheckBox,
+    Option,
+    DatePicker,
+    TextBox,
+    Label,
+    Frame,
+    PictureBox,
+    Button,
+    Tree,
+    Grid
+};
 
 class Control {
-public:
+  public:
     virtual ~Control() = default;
 
     Kind kind() const { return kind_; }
@@ -35,7 +48,7 @@ public:
     void setVisible(bool v);
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
-    bool isShown() const;           // visible, and every container visible
+    bool isShown() const;               // visible, and every container visible
     bool isEffectivelyEnabled() const;  // enabled, and every container enabled
 
     // Caption: labels, frames, check boxes, option buttons and buttons have one; setting it on another kind
@@ -80,7 +93,7 @@ public:
     // Takes every property and handler of `design` (same kind), keeping identity; used to reload a window.
     virtual void restoreFrom(const Control& design) = 0;
 
-protected:
+  protected:
     Control(Form& form, Kind kind, std::string name, int index);
     Control(const Control&) = default;
     Control& operator=(const Control&) = default;
@@ -97,7 +110,7 @@ protected:
     // Turns a copy into an invisible element `index` of the same control array.
     void becomeElement(int index);
 
-private:
+  private:
     void nested(const std::function<void()>& body);
 
     friend class Form;
@@ -117,11 +130,11 @@ private:
 // Implements cloneAsElement and restoreFrom for a concrete kind through its copy constructor / assignment.
 template <class Derived>
 class ControlOf : public Control {
-public:
+  public:
     std::unique_ptr<Control> cloneAsElement(int index) const override;
     void restoreFrom(const Control& design) override;
 
-protected:
+  protected:
     using Control::Control;
 };
 

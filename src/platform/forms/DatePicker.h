@@ -10,7 +10,7 @@
 namespace hq::forms {
 
 class DatePicker : public ControlOf<DatePicker> {
-public:
+  public:
     DatePicker(Form& form, std::string name, int index = -1);
 
     bool checkBox() const { return checkBox_; }
@@ -36,7 +36,7 @@ public:
     // The date as the picker shows it (also while its check box is cleared).
     std::string displayText() const;
 
-private:
+  private:
     bool checkBox_ = false;
     bool checked_ = true;
     Date date_;

@@ -91,7 +91,8 @@ Control& Form::loadElement(std::string_view name, int index) {
     if (!first) throw FormError("window " + name_ + " has no control array " + std::string(name));
     if (index < 1) throw FormError("invalid index " + std::to_string(index) + " for " + std::string(name));
     if (find(std::string(name) + "(" + std::to_string(index) + ")"))
-        throw FormError("element " + std::to_string(index) + " of " + std::string(name) + " is already loaded");
+        throw FormError("element " + std::to_string(index) + " of " + std::string(name) +
+                        " is already loaded");
     auto copy = first->cloneAsElement(index);
     Control& ref = *copy;
     adopt(std::move(copy), first->container_);
@@ -135,7 +136,9 @@ void Form::moveInTabOrder(Control& control, int position) {
     notifyProperty(control, "TabIndex");
 }
 
-std::vector<Control*> Form::tabOrder() const { return tabOrder_; }
+std::vector<Control*> Form::tabOrder() const {
+    return tabOrder_;
+}
 
 void Form::setFocus(Control& control) {
     if (control.form_ != this) throw FormError(control.fullName() + " is on another window");
@@ -232,7 +235,9 @@ void Form::addObserver(FormObserver& observer) {
         observers_.push_back(&observer);
 }
 
-void Form::removeObserver(FormObserver& observer) { std::erase(observers_, &observer); }
+void Form::removeObserver(FormObserver& observer) {
+    std::erase(observers_, &observer);
+}
 
 template <class Fn>
 void Form::eachObserver(Fn fn) {
@@ -281,6 +286,8 @@ Form::UserActionScope::UserActionScope(Form& form, Control& control)
     form_.echoTarget_ = &control;
 }
 
-Form::UserActionScope::~UserActionScope() { form_.echoTarget_ = previous_; }
+Form::UserActionScope::~UserActionScope() {
+    form_.echoTarget_ = previous_;
+}
 
 }  // namespace hq::forms

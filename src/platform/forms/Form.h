@@ -19,7 +19,7 @@
 namespace hq::forms {
 
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     ~Form();
     Form(const Form&) = delete;
@@ -91,20 +91,20 @@ public:
     void runHandler(const std::function<void()>& body);
     // Marks `control` as the target of a user action while its direct change is stored (see PropertyChange).
     class UserActionScope {
-    public:
+      public:
         UserActionScope(Form& form, Control& control);
         ~UserActionScope();
         UserActionScope(const UserActionScope&) = delete;
         UserActionScope& operator=(const UserActionScope&) = delete;
 
-    private:
+      private:
         Form& form_;
         Control* previous_;
     };
     int tabPosition(const Control& control) const;
     void moveInTabOrder(Control& control, int position);
 
-private:
+  private:
     void adopt(std::unique_ptr<Control> control, Control* container);
     void removeControl(Control& control);
     void notifyFormChanged(std::string_view property);

@@ -8,19 +8,19 @@
 namespace hq::forms {
 
 class FormError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ActionRefused : public FormError {
-public:
+  public:
     ActionRefused(std::string control, std::string reason)
         : FormError(control + " " + reason), control_(std::move(control)) {}
 
     // The control's name as a script names it ("cboGodown", "chkLocWise(1)").
     const std::string& control() const { return control_; }
 
-private:
+  private:
     std::string control_;
 };
 

@@ -18,7 +18,7 @@ struct PropertyChange {
 };
 
 class FormObserver {
-public:
+  public:
     virtual ~FormObserver() = default;
     virtual void propertyChanged(const PropertyChange& change) {}
     // Entries of a combo or list (texts, ItemData, ticks), or cells of a grid, were added, removed or edited.

@@ -59,7 +59,8 @@ void Grid::setFixedCols(int n) {
 
 void Grid::checkCell(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_)
-        throw FormError("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") is outside " + fullName());
+        throw FormError("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") is outside " +
+                        fullName());
 }
 
 const std::string& Grid::textMatrix(int r, int c) const {
@@ -83,7 +84,8 @@ void Grid::clear() {
 
 void Grid::fill(int row, int col, const std::vector<std::vector<std::string>>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
-        for (std::size_t j = 0; j < cells[i].size(); ++j) checkCell(row + static_cast<int>(i), col + static_cast<int>(j));
+        for (std::size_t j = 0; j < cells[i].size(); ++j)
+            checkCell(row + static_cast<int>(i), col + static_cast<int>(j));
     for (std::size_t i = 0; i < cells.size(); ++i)
         for (std::size_t j = 0; j < cells[i].size(); ++j)
             cells_[static_cast<std::size_t>(row) + i][static_cast<std::size_t>(col) + j] = cells[i][j];
@@ -191,6 +193,8 @@ void Grid::sortRows(int fromCol, int toCol, bool ascending) {
     contentChanged();
 }
 
-void Grid::contentChanged() { entriesChanged(); }
+void Grid::contentChanged() {
+    entriesChanged();
+}
 
 }  // namespace hq::forms

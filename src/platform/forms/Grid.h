@@ -10,7 +10,7 @@
 namespace hq::forms {
 
 class Grid : public ControlOf<Grid> {
-public:
+  public:
     enum Alignment { AlignLeft = 1, AlignCenter = 4, AlignRight = 7, AlignGeneral = 9 };
 
     Grid(Form& form, std::string name, int index = -1);
@@ -54,7 +54,7 @@ public:
     // Sorts the non-fixed rows by the texts of columns [fromCol, toCol] (compared in that order), stable.
     void sortRows(int fromCol, int toCol, bool ascending);
 
-private:
+  private:
     void checkCell(int r, int c) const;
     void contentChanged();
 

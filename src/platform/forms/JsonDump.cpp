@@ -31,7 +31,8 @@ void addKindFields(nlohmann::json& j, const Control& c) {
         auto v = picker->value();
         j["value"] = v ? nlohmann::json(v->toIso()) : nlohmann::json(nullptr);
     } else if (auto* tree = dynamic_cast<const TreeView*>(&c)) {
-        j["selected"] = tree->selectedKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(tree->selectedKey());
+        j["selected"] =
+            tree->selectedKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(tree->selectedKey());
     } else if (auto* grid = dynamic_cast<const Grid*>(&c)) {
         j["rows"] = grid->rows();
         j["cols"] = grid->cols();

@@ -6,16 +6,20 @@
 
 namespace hq::forms {
 
-ListBox::ListBox(Form& form, std::string name, int index) : ControlOf(form, Kind::List, std::move(name), index) {}
+ListBox::ListBox(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::List, std::move(name), index) {}
 
-std::string_view ListBox::kindName() const { return style_ == ListStyle::CheckBox ? "checkedList" : "list"; }
+std::string_view ListBox::kindName() const {
+    return style_ == ListStyle::CheckBox ? "checkedList" : "list";
+}
 
 void ListBox::setStyle(ListStyle style) {
     if (style_ == style) return;
     style_ = style;
     // A plain list selects only its current entry.
     if (style_ == ListStyle::Plain)
-        for (int i = 0; i < listCount(); ++i) entries_[static_cast<std::size_t>(i)].selected = i == listIndex_;
+        for (int i = 0; i < listCount(); ++i)
+            entries_[static_cast<std::size_t>(i)].selected = i == listIndex_;
     changed("Style");
     entriesChanged();
 }
@@ -44,7 +48,8 @@ void ListBox::setItemData(int i, std::int32_t value) {
 }
 
 int ListBox::addItem(std::string text, int at) {
-    if (at < -1 || at > listCount()) throw FormError("invalid entry index " + std::to_string(at) + " for " + fullName());
+    if (at < -1 || at > listCount())
+        throw FormError("invalid entry index " + std::to_string(at) + " for " + fullName());
     int pos = at < 0 ? listCount() : at;
     entries_.insert(entries_.begin() + pos, ListEntry{std::move(text), 0, false});
     if (listIndex_ >= pos) ++listIndex_;
@@ -115,7 +120,8 @@ void ListBox::setSelected(int i, bool value) {
 }
 
 int ListBox::selCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.selected; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.selected; }));
 }
 
 }  // namespace hq::forms

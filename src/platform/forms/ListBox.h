@@ -18,7 +18,7 @@ namespace hq::forms {
 enum class ListStyle { Plain, CheckBox };
 
 class ListBox : public ControlOf<ListBox> {
-public:
+  public:
     ListBox(Form& form, std::string name, int index = -1);
 
     std::string_view kindName() const override;
@@ -42,7 +42,7 @@ public:
     void setSelected(int i, bool value);
     int selCount() const;
 
-private:
+  private:
     void checkIndex(int i) const;
 
     ListStyle style_ = ListStyle::Plain;

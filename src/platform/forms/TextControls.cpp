@@ -4,7 +4,8 @@
 
 namespace hq::forms {
 
-TextBox::TextBox(Form& form, std::string name, int index) : ControlOf(form, Kind::TextBox, std::move(name), index) {}
+TextBox::TextBox(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::TextBox, std::move(name), index) {}
 
 void TextBox::setText(std::string text) {
     if (text_ == text) return;
@@ -13,6 +14,7 @@ void TextBox::setText(std::string text) {
     raise(on.change);
 }
 
-Label::Label(Form& form, std::string name, int index) : ControlOf(form, Kind::Label, std::move(name), index) {}
+Label::Label(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::Label, std::move(name), index) {}
 
 }  // namespace hq::forms

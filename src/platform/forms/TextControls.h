@@ -7,18 +7,18 @@
 namespace hq::forms {
 
 class TextBox : public ControlOf<TextBox> {
-public:
+  public:
     TextBox(Form& form, std::string name, int index = -1);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
 
-private:
+  private:
     std::string text_;
 };
 
 class Label : public ControlOf<Label> {
-public:
+  public:
     Label(Form& form, std::string name, int index = -1);
     bool hasCaption() const override { return true; }
     bool canTakeFocusKind() const override { return false; }

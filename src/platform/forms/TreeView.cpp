@@ -6,7 +6,8 @@
 
 namespace hq::forms {
 
-TreeView::TreeView(Form& form, std::string name, int index) : ControlOf(form, Kind::Tree, std::move(name), index) {}
+TreeView::TreeView(Form& form, std::string name, int index)
+    : ControlOf(form, Kind::Tree, std::move(name), index) {}
 
 const TreeNode& TreeView::add(const std::string& parentKey, std::string key, std::string text, int image,
                               int selectedImage) {
@@ -15,7 +16,8 @@ const TreeNode& TreeView::add(const std::string& parentKey, std::string key, std
     if (key.empty()) throw FormError("a node of " + fullName() + " needs a key");
     if (contains(key)) throw FormError("Key is not unique in collection");
     byKey_.emplace(key, nodes_.size());
-    nodes_.push_back(TreeNode{std::move(key), std::move(text), parentKey, image, selectedImage, 0, false, false});
+    nodes_.push_back(
+        TreeNode{std::move(key), std::move(text), parentKey, image, selectedImage, 0, false, false});
     treeChanged();
     return nodes_.back();
 }
@@ -38,7 +40,9 @@ const TreeNode& TreeView::node(const std::string& key) const {
     throw FormError("node \"" + key + "\" not found in " + fullName());
 }
 
-TreeNode& TreeView::at(const std::string& key) { return const_cast<TreeNode&>(node(key)); }
+TreeNode& TreeView::at(const std::string& key) {
+    return const_cast<TreeNode&>(node(key));
+}
 
 const TreeNode* TreeView::parentOf(const std::string& key) const {
     const auto& n = node(key);
@@ -120,6 +124,8 @@ void TreeView::select(const std::string& key) {
     treeChanged();
 }
 
-void TreeView::treeChanged() { form().notifyTree(*this); }
+void TreeView::treeChanged() {
+    form().notifyTree(*this);
+}
 
 }  // namespace hq::forms

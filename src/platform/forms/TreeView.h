@@ -27,7 +27,7 @@ struct TreeNode {
 };
 
 class TreeView : public ControlOf<TreeView> {
-public:
+  public:
     TreeView(Form& form, std::string name, int index = -1);
 
     // Adds a node as the last child of `parentKey` (empty: a top-level node). An unknown parent or a
@@ -59,7 +59,7 @@ public:
     const TreeNode* selectedNode() const { return find(selected_); }
     void select(const std::string& key);
 
-private:
+  private:
     TreeNode& at(const std::string& key);
     void treeChanged();
 

@@ -53,7 +53,8 @@ std::optional<int> asciiForKey(int keyCode, int shift) {
     if (keyCode >= 'A' && keyCode <= 'Z') return (shift & kShiftMask) ? keyCode : keyCode + 32;
     if (keyCode >= '0' && keyCode <= '9' && !(shift & kShiftMask)) return keyCode;
     if (keyCode >= 96 && keyCode <= 105) return '0' + keyCode - 96;  // numeric keypad
-    if (keyCode == kKeyBack || keyCode == kKeyReturn || keyCode == kKeyEscape || keyCode == kKeySpace) return keyCode;
+    if (keyCode == kKeyBack || keyCode == kKeyReturn || keyCode == kKeyEscape || keyCode == kKeySpace)
+        return keyCode;
     return std::nullopt;
 }
 
@@ -67,12 +68,18 @@ KeyStroke keyForChar(int cp) {
     if (cp >= 'A' && cp <= 'Z') return {cp, kShiftMask};
     if ((cp >= '0' && cp <= '9') || cp == ' ') return {cp, 0};
     switch (cp) {
-        case '\'': return {222, 0};
-        case '-': return {189, 0};
-        case '.': return {190, 0};
-        case ',': return {188, 0};
-        case '/': return {191, 0};
-        default: return {0, 0};  // no key of its own: only the character arrives
+        case '\'':
+            return {222, 0};
+        case '-':
+            return {189, 0};
+        case '.':
+            return {190, 0};
+        case ',':
+            return {188, 0};
+        case '/':
+            return {191, 0};
+        default:
+            return {0, 0};  // no key of its own: only the character arrives
     }
 }
 
@@ -91,7 +98,8 @@ void fire(Form& form, const std::function<void(int&)>& handler, int& ascii) {
 CommandButton* findButton(Form& form, bool wantDefault) {
     for (Control* c : form.controls())
         if (auto* b = dynamic_cast<CommandButton*>(c))
-            if ((wantDefault ? b->isDefault() : b->isCancel()) && b->isShown() && b->isEffectivelyEnabled()) return b;
+            if ((wantDefault ? b->isDefault() : b->isCancel()) && b->isShown() && b->isEffectivelyEnabled())
+                return b;
     return nullptr;
 }
 
@@ -178,13 +186,16 @@ void focusFor(Control& control) {
 
 void requireUsable(const Control& control) {
     if (!control.form().loaded())
-        throw ActionRefused(control.fullName(), "is on window " + control.form().name() + ", which is not open");
+        throw ActionRefused(control.fullName(),
+                            "is on window " + control.form().name() + ", which is not open");
     for (const Control* c = &control; c; c = c->container()) {
         if (!c->visible())
-            throw ActionRefused(control.fullName(), c == &control ? "is hidden" : "is hidden (" + c->fullName() + " is hidden)");
-        if (!c->enabled())
             throw ActionRefused(control.fullName(),
-                                c == &control ? "is disabled" : "is disabled (" + c->fullName() + " is disabled)");
+                                c == &control ? "is hidden" : "is hidden (" + c->fullName() + " is hidden)");
+        if (!c->enabled())
+            throw ActionRefused(control.fullName(), c == &control
+                                                        ? "is disabled"
+                                                        : "is disabled (" + c->fullName() + " is disabled)");
     }
 }
 
@@ -240,7 +251,8 @@ void type(Control& control, std::string_view text) {
 }
 
 void check(CheckBox& box, int value) {
-    if (value != 0 && value != 1) throw FormError("a check box is clicked into 0 or 1, not " + std::to_string(value));
+    if (value != 0 && value != 1)
+        throw FormError("a check box is clicked into 0 or 1, not " + std::to_string(value));
     focusFor(box);
     Form::UserActionScope scope(box.form(), box);
     box.setValue(value);

@@ -55,14 +55,24 @@ TEST(EventSemantics, ChangingAssignmentsRaiseOnceAndRepeatsRaiseNothing) {
         {"new text", [](Fixture& f) { f.text.setText("6"); }, {"text.change"}},
         {"same text", [](Fixture& f) { f.text.setText(""); }, {}},
         {"typed text in a combo", [](Fixture& f) { f.combo.setText("Mai"); }, {"combo.change"}},
-        {"new date", [](Fixture& f) { f.picker.setValue(Date{2026, 1, 1}); }, {"picker.change"}},
-        {"same date", [](Fixture& f) { f.picker.setValue(Date{2026, 12, 13}); }, {}},
+        {"new date",
+         [](Fixture& f) {
+             f.picker.setValue(Date{2026, 1, 1});
+         },
+         {"picker.change"}},
+        {"same date",
+         [](Fixture& f) {
+             f.picker.setValue(Date{2026, 12, 13});
+         },
+         {}},
         {"empty date", [](Fixture& f) { f.picker.setEmpty(); }, {"picker.change"}},
-        {"entry edits", [](Fixture& f) {
+        {"entry edits",
+         [](Fixture& f) {
              f.combo.addItem("Yard");
              f.combo.removeItem(0);
              f.checked.clear();
-         }, {}},
+         },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,8 +22,8 @@ TEST(Form, KeepsLoadOrderAndFindsByNameAndElement) {
     form.add<CheckBox>("chkLocWise", &fra, 0);
     form.add<CheckBox>("chkZeroStock");
     form.loadElement("chkLocWise", 1);
-    EXPECT_EQ(names(form.controls()),
-              (std::vector<std::string>{"fraHQ", "chkstockitems", "chkLocWise(0)", "chkZeroStock", "chkLocWise(1)"}));
+    EXPECT_EQ(names(form.controls()), (std::vector<std::string>{"fraHQ", "chkstockitems", "chkLocWise(0)",
+                                                                "chkZeroStock", "chkLocWise(1)"}));
     EXPECT_EQ(&form.control("chkLocWise(1)"), form.elements("chkLocWise")[1]);
     EXPECT_EQ(form.find("CHKZEROSTOCK"), nullptr);  // names are case-sensitive
     EXPECT_EQ(form.find("chkLocWise"), nullptr);    // an array element needs its index

@@ -75,8 +75,10 @@ TEST(UserActions, TypingGoesThroughKeyPressByReference) {
     Window w;
     // A numeric key filter: what the handler leaves in the key is what the box receives.
     w.days.on.keyPress = [](int& ascii) {
-        if (ascii == 'o') ascii = '0';
-        else if ((ascii < '0' || ascii > '9') && ascii != kKeyBack) ascii = 0;
+        if (ascii == 'o')
+            ascii = '0';
+        else if ((ascii < '0' || ascii > '9') && ascii != kKeyBack)
+            ascii = 0;
     };
     int changes = 0;
     w.days.on.change = [&] { ++changes; };
@@ -170,8 +172,9 @@ TEST(UserActions, ObserversTellTheUsersEchoFromTheProgramsChanges) {
     user::choose(w.godown, "Main");
     w.godown.setListIndex(1);  // the program's own change
     w.form.removeObserver(recorder);
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"cboBinGdn.ListIndex echo", "cboBinGdn.Text echo",
-                                                       "chkHAll.Value", "cboBinGdn.ListIndex", "cboBinGdn.Text"}));
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"cboBinGdn.ListIndex echo", "cboBinGdn.Text echo", "chkHAll.Value",
+                                        "cboBinGdn.ListIndex", "cboBinGdn.Text"}));
 }
 
 }  // namespace

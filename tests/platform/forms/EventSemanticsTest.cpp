@@ -80,8 +80,8 @@ TEST(EventSemantics, ChangingAssignmentsRaiseOnceAndRepeatsRaiseNothing) {
         c.assign(f);
         EXPECT_EQ(f.log, c.expected);
         f.log.clear();
-        c.assign(f);  // the same assignment again changes nothing (entry edits aside, which never raise)
-        if (std::string(c.what) != "entry edits") EXPECT_TRUE(f.log.empty());
+        c.assign(f);  // the same assignment again changes nothing
+        EXPECT_TRUE(f.log.empty());
     }
 }
 

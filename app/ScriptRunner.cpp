@@ -1,0 +1,204 @@
+#include "ScriptRunner.h"
+
+#include <istream>
+#include <ostream>
+
+#include "components/FaultDetails.h"
+#include "entry/BasHQReports.h"
+#include "entry/ModuleStateJson.h"
+#include "entry/clsHQReports.h"
+#include "platform/db/Connection.h"
+#include "platform/desktop/RecordingDesktop.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/DatePicker.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormError.h"
+#include "platform/forms/JsonDump.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/TreeView.h"
+#include "platform/forms/UserActions.h"
+#include "ScriptWindow.h"
+#include "db/generator/SuiteProcedures.h"
+
+namespace hq::app {
+
+ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
+
+ScriptRunner::~ScriptRunner() { components::FaultDetails::setListener({}); }
+
+void ScriptRunner::emit(const nlohmann::json& event) {
+    out_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+void ScriptRunner::error(int line, const std::string& text) {
+    failed_ = true;
+    emit({{"event", "error"}, {"line", line}, {"text", text}});
+}
+
+bool ScriptRunner::nextCommand(ScriptCommand& command) {
+    std::string line;
+    while (script_ && std::getline(*script_, line)) {
+        ++lineNumber_;
+        try {
+            if (auto parsed = parseScriptLine(line, lineNumber_)) {
+                command = *parsed;
+                return true;
+            }
+        } catch (const ScriptSyntaxError& e) {
+            error(e.line, e.text);
+        }
+    }
+    return false;
+}
+
+void ScriptRunner::runWhileLoaded(forms::Form& form) {
+    ScriptCommand command;
+    while (form.loaded() && nextCommand(command)) {
+        try {
+            execute(command, form);
+        } catch (const forms::ActionRefused& e) {
+            error(command.line, e.what());
+        } catch (const std::exception& e) {
+            error(command.line, e.what());
+        }
+    }
+}
+
+int ScriptRunner::run(const Login& login, std::istream& script) {
+    script_ = &script;
+    lineNumber_ = 0;
+    demo::registerSuiteProcedures();
+
+    desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
+    desktop::ScopedDesktop installed(desktop_);
+    desktop_->setModalLoop([this](forms::Form& form) { runWhileLoaded(form); });
+    components::FaultDetails::setListener([this](const components::FaultEntry& entry) {
+        emit({{"event", "log"},          {"form", entry.form},
+              {"user", entry.user},      {"procedure", entry.procedure},
+              {"number", entry.number},  {"source", entry.source},
+              {"description", entry.description}, {"note", entry.note},
+              {"flag", entry.flag}});
+    });
+    watchReportRequests([this](const nlohmann::json& e) { emit(e); });
+
+    clsHQReports host;
+    try {
+        host.setAdocon(db::Connection::openSqlite(login.dbPath));
+    } catch (const std::exception& e) {
+        error(0, std::string("cannot open the database: ") + e.what());
+        return 1;
+    }
+    host.intCompanyID = static_cast<std::int16_t>(login.company);
+    host.intuserid = static_cast<std::int16_t>(login.user);
+    host.intDepartmentID = static_cast<std::int16_t>(login.department);
+    host.ProcessDate = login.date;
+    host.MsgBoxTitle = login.title;
+    host.Show();
+
+    // Commands after the window was closed cannot reach it.
+    ScriptCommand command;
+    while (nextCommand(command)) error(command.line, "the report window is closed");
+    watchReportRequests({});
+    return failed_ ? 1 : 0;
+}
+
+namespace {
+
+forms::Control& named(forms::Form& form, const std::string& name) {
+    forms::Control* control = form.find(name);
+    if (!control) throw forms::FormError("no control named " + name + " on " + form.name());
+    return *control;
+}
+
+template <class T>
+T& typed(forms::Form& form, const std::string& name, const char* what) {
+    auto* control = dynamic_cast<T*>(&named(form, name));
+    if (!control) throw forms::FormError(name + " is not " + what);
+    return *control;
+}
+
+}  // namespace
+
+void ScriptRunner::print(const ScriptCommand& command, forms::Form& form) {
+    if (command.control == "tree") {
+        emit(forms::treeJson(typed<forms::TreeView>(form, "tvwReport", "a tree")));
+    } else if (command.control == "state") {
+        nlohmann::json state = moduleStateJson();
+        for (const auto& [key, value] : windowStateJson(form).items()) state[key] = value;
+        state["event"] = "state";
+        emit(state);
+    } else {
+        emit(forms::controlJson(named(form, command.control)));
+    }
+}
+
+void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
+    using namespace forms;
+    switch (c.verb) {
+        case Verb::Select:
+            user::clickNode(typed<TreeView>(form, "tvwReport", "a tree"), c.control);
+            break;
+        case Verb::Choose:
+            if (c.index) user::chooseIndex(named(form, c.control), *c.index);
+            else user::choose(named(form, c.control), c.text);
+            break;
+        case Verb::Type:
+            user::type(named(form, c.control), c.text);
+            break;
+        case Verb::Check:
+            user::check(typed<CheckBox>(form, c.control, "a check box"), *c.index);
+            break;
+        case Verb::Tick:
+        case Verb::Untick: {
+            auto& list = typed<ListBox>(form, c.control, "a list");
+            if (c.index) user::tickIndex(list, *c.index, c.verb == Verb::Tick);
+            else user::tick(list, c.text, c.verb == Verb::Tick);
+            break;
+        }
+        case Verb::Option:
+            user::click(typed<OptionButton>(form, c.control, "an option button"));
+            break;
+        case Verb::Date: {
+            auto& picker = typed<DatePicker>(form, c.control, "a date picker");
+            if (c.text == "empty") {
+                user::setDate(picker, std::nullopt);
+            } else {
+                auto date = Date::fromIso(c.text);
+                if (!date) throw FormError("a date is written YYYY-MM-DD or empty, not " + c.text);
+                user::setDate(picker, date);
+            }
+            break;
+        }
+        case Verb::Key:
+            if (c.control == form.name()) user::pressKey(form, *c.index);
+            else user::pressKey(named(form, c.control), *c.index);
+            break;
+        case Verb::Leave:
+            user::leave(named(form, c.control));
+            break;
+        case Verb::Click:
+            user::click(named(form, c.control));
+            break;
+        case Verb::Ok:
+            user::click(named(form, "cmdOk"));
+            break;
+        case Verb::Cancel:
+            user::click(named(form, "cmdCancel"));
+            break;
+        case Verb::Pick:
+            desktop_->queuePick(c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text));
+            break;
+        case Verb::Print:
+            print(c, form);
+            break;
+        case Verb::Export:
+            exportLastReport(c.text);
+            break;
+        default:
+            runFetchCommand(c, form);
+            break;
+    }
+}
+
+}  // namespace hq::app

@@ -1,0 +1,47 @@
+#pragma once
+// `hqreports script`: drives the report window headless from a script and prints one JSON object per line
+// for every observable effect (messages, focus changes, log entries, report requests, browser windows, and
+// what print asks for). A line that cannot be carried out prints an error event and the run goes on; the
+// exit status is then 1.
+#include <iosfwd>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Login.h"
+#include "ScriptCommand.h"
+
+namespace hq::desktop {
+class RecordingDesktop;
+}
+namespace hq::forms {
+class Form;
+}
+
+namespace hq::app {
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(std::ostream& out);
+    ~ScriptRunner();
+
+    // Runs the whole script against a window opened for the login; returns the exit status.
+    int run(const Login& login, std::istream& script);
+
+private:
+    void emit(const nlohmann::json& event);
+    void error(int line, const std::string& text);
+    // Reads and carries out commands while `form` stays loaded (the modal loop of a window).
+    void runWhileLoaded(forms::Form& form);
+    bool nextCommand(ScriptCommand& command);
+    void execute(const ScriptCommand& command, forms::Form& form);
+    void print(const ScriptCommand& command, forms::Form& form);
+
+    std::ostream& out_;
+    std::istream* script_ = nullptr;
+    int lineNumber_ = 0;
+    bool failed_ = false;
+    std::shared_ptr<desktop::RecordingDesktop> desktop_;
+};
+
+}  // namespace hq::app

@@ -1,0 +1,8 @@
+#pragma once
+// The report window as the entry class sees it: one instance per loaded library, created on first use and
+// shown modally (its load runs afresh on every Show).
+namespace hq {
+
+void showReportWindowModal();
+
+}  // namespace hq

@@ -1,0 +1,10 @@
+// The entry class reaches the report window only through this function.
+#include "entry/ReportWindowHost.h"
+
+#include "window/frmInventrotyReports.h"
+
+namespace hq {
+
+void showReportWindowModal() { reportWindow()->Show(); }
+
+}  // namespace hq

@@ -45,7 +45,8 @@ db::Value convert(const std::string& text, const std::string& type, const std::s
             return db::Value(text.substr(0, 4) + "-" + text.substr(4, 2) + "-" + text.substr(6, 2));
         }
     } catch (const std::exception&) {
-        throw EngineError(kErrBadParameter, "The value of parameter " + name + " is not a valid " + type + ".");
+        throw EngineError(kErrBadParameter,
+                          "The value of parameter " + name + " is not a valid " + type + ".");
     }
     return canonicalInteger(text) ? db::Value(std::stoll(text)) : db::Value(text);
 }
@@ -59,13 +60,15 @@ std::string readText(const std::filesystem::path& path) {
 
 // A procedure's SELECT sits inside our own query: a trailing ";" would end it early.
 std::string withoutTerminator(std::string sql) {
-    while (!sql.empty() && (std::isspace(static_cast<unsigned char>(sql.back())) || sql.back() == ';')) sql.pop_back();
+    while (!sql.empty() && (std::isspace(static_cast<unsigned char>(sql.back())) || sql.back() == ';'))
+        sql.pop_back();
     return sql;
 }
 
 }  // namespace
 
-DataSource::DataSource(sqlite3* db, const ReportDefinition& definition, const std::filesystem::path& procedurePath)
+DataSource::DataSource(sqlite3* db, const ReportDefinition& definition,
+                       const std::filesystem::path& procedurePath)
     : definition_(definition) {
     if (definition.source.procedure.empty()) {
         addTables(db);

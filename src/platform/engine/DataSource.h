@@ -14,7 +14,7 @@
 namespace hq::engine {
 
 class DataSource {
-public:
+  public:
     // Reads the fields of every table (or of the procedure's result) from the database.
     DataSource(sqlite3* db, const ReportDefinition& definition, const std::filesystem::path& procedurePath);
 
@@ -27,7 +27,7 @@ public:
     // A parameter the request does not pass is Null.
     db::Value procedureParameter(const std::string& sqlName, const ParameterFields& fields) const;
 
-private:
+  private:
     void addTables(sqlite3* db);
     void addProcedure(sqlite3* db, const std::filesystem::path& procedurePath);
 

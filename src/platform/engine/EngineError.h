@@ -22,7 +22,7 @@ inline constexpr const char* kInvalidFileName = "Invalid file name.";
 inline constexpr const char* kFileInUse = "The file is in use by another application.";
 
 class EngineError : public db::DbError {
-public:
+  public:
     EngineError(long number, std::string description)
         : db::DbError(number, kEngineSource, std::move(description)) {}
 };

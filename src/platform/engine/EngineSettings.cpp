@@ -13,7 +13,8 @@ void override(std::string& value, const char* variable) {
 }  // namespace
 
 EngineSettings::EngineSettings()
-    : applicationPath(HQ_SOURCE_DIR), procedurePath(std::filesystem::path(HQ_SOURCE_DIR) / "db" / "procedures") {}
+    : applicationPath(HQ_SOURCE_DIR),
+      procedurePath(std::filesystem::path(HQ_SOURCE_DIR) / "db" / "procedures") {}
 
 EngineSettings EngineSettings::fromEnvironment() {
     EngineSettings s;

@@ -24,7 +24,8 @@ ParameterField parseParameterField(const std::string& text) {
     const auto first = body.find(';');
     const auto last = body.rfind(';');
     if (first == std::string::npos || first == last || first == 0)
-        throw EngineError(kErrBadParameter, "Invalid parameter field: a name, a value and a flag are expected");
+        throw EngineError(kErrBadParameter,
+                          "Invalid parameter field: a name, a value and a flag are expected");
     ParameterField field;
     field.text = text;
     field.name = body.substr(0, first);

@@ -19,7 +19,7 @@ struct ParameterField {
 ParameterField parseParameterField(const std::string& text);
 
 class ParameterFields {
-public:
+  public:
     // A later text at a slot replaces the earlier one.
     void set(int slot, const std::string& text);
     void clear() { slots_.clear(); }
@@ -29,7 +29,7 @@ public:
     // given twice, as the engine reads the list in order.
     std::optional<std::string> value(const std::string& name) const;
 
-private:
+  private:
     std::map<int, ParameterField> slots_;
 };
 

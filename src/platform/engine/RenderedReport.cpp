@@ -25,7 +25,8 @@ bool sameGroup(const std::vector<db::Value>& a, const std::vector<db::Value>& b,
 
 std::string replaceValue(const std::string& pattern, const std::string& value) {
     std::string out = pattern;
-    for (auto pos = out.find("{value}"); pos != std::string::npos; pos = out.find("{value}", pos + value.size()))
+    for (auto pos = out.find("{value}"); pos != std::string::npos;
+         pos = out.find("{value}", pos + value.size()))
         out.replace(pos, 7, value);
     return out;
 }
@@ -48,7 +49,8 @@ std::vector<std::string> RenderedReport::headings() const {
 
 std::vector<std::string> RenderedReport::captions() const {
     std::vector<std::string> out;
-    for (const auto& c : definition().columns) out.push_back(expandParameters(c.caption, query_->parameters()));
+    for (const auto& c : definition().columns)
+        out.push_back(expandParameters(c.caption, query_->parameters()));
     return out;
 }
 
@@ -68,7 +70,8 @@ std::vector<RenderedReport::Row> RenderedReport::readRows(long offset, long limi
 
 std::vector<std::string> RenderedReport::formatRow(const std::vector<db::Value>& values) const {
     std::vector<std::string> cells;
-    for (std::size_t i = 0; i < values.size(); ++i) cells.push_back(formatValue(values[i], definition().columns[i].format));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        cells.push_back(formatValue(values[i], definition().columns[i].format));
     return cells;
 }
 
@@ -79,7 +82,8 @@ const std::vector<db::Value>* RenderedReport::subtotals(std::size_t level, const
         while (stmt->step()) {
             std::vector<db::Value> keys, sums;
             for (std::size_t i = 0; i <= level; ++i) keys.push_back(stmt->value(static_cast<int>(i)));
-            for (int i = static_cast<int>(level) + 1; i < stmt->columnCount(); ++i) sums.push_back(stmt->value(i));
+            for (int i = static_cast<int>(level) + 1; i < stmt->columnCount(); ++i)
+                sums.push_back(stmt->value(i));
             it->second.emplace(keyText(keys, level), std::move(sums));
         }
     }
@@ -89,7 +93,8 @@ const std::vector<db::Value>* RenderedReport::subtotals(std::size_t level, const
 
 ReportLine RenderedReport::footer(std::size_t level, const Row& row) const {
     const auto& group = definition().groups[level];
-    ReportLine line{LineKind::GroupFooter, static_cast<int>(level), replaceValue(group.footer, row.keys[level].toString()),
+    ReportLine line{LineKind::GroupFooter, static_cast<int>(level),
+                    replaceValue(group.footer, row.keys[level].toString()),
                     std::vector<std::string>(definition().columns.size())};
     if (const auto* sums = subtotals(level, row)) {
         for (std::size_t i = 0; i < group.subtotals.size() && i < sums->size(); ++i) {
@@ -102,7 +107,8 @@ ReportLine RenderedReport::footer(std::size_t level, const Row& row) const {
 }
 
 ReportLine RenderedReport::grandTotal() const {
-    ReportLine line{LineKind::GrandTotal, 0, "Grand Total", std::vector<std::string>(definition().columns.size())};
+    ReportLine line{LineKind::GrandTotal, 0, "Grand Total",
+                    std::vector<std::string>(definition().columns.size())};
     const auto values = query_->totals();
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& total = definition().totals[i];
@@ -114,7 +120,8 @@ ReportLine RenderedReport::grandTotal() const {
 }
 
 ReportPage RenderedReport::page(int number) const {
-    if (number < 1 || number > pageCount()) throw std::out_of_range("There is no page " + std::to_string(number) + ".");
+    if (number < 1 || number > pageCount())
+        throw std::out_of_range("There is no page " + std::to_string(number) + ".");
     ReportPage page{number, pageCount(), {}};
     const long perPage = definition().rowsPerPage;
     const long first = (number - 1) * perPage;
@@ -131,8 +138,10 @@ ReportPage RenderedReport::page(int number) const {
             while (opens < levels && sameGroup(rows[r - 1].keys, row.keys, opens)) ++opens;
         }
         for (std::size_t level = opens; level < levels; ++level)
-            page.lines.push_back({LineKind::GroupHeader, static_cast<int>(level),
-                                  replaceValue(definition().groups[level].header, row.keys[level].toString()), {}});
+            page.lines.push_back({LineKind::GroupHeader,
+                                  static_cast<int>(level),
+                                  replaceValue(definition().groups[level].header, row.keys[level].toString()),
+                                  {}});
         page.lines.push_back({LineKind::Detail, 0, "", formatRow(row.values)});
         std::size_t stays = levels;
         if (r + 1 < rows.size()) {

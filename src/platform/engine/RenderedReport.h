@@ -30,7 +30,7 @@ struct ReportPage {
 };
 
 class RenderedReport {
-public:
+  public:
     RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title, long recordCount);
 
     const std::string& title() const { return title_; }
@@ -53,7 +53,7 @@ public:
     // Writes by the extension (.html, .htm, .csv). Throws EngineError for another or an unwritable path.
     void exportTo(const std::string& path) const;
 
-private:
+  private:
     struct Row {
         std::vector<db::Value> values;
         std::vector<db::Value> keys;

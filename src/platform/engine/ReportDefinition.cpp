@@ -15,7 +15,7 @@ std::string member(const std::string& where, const char* key) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string path) : path_(std::move(path)) {}
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
@@ -44,7 +44,8 @@ public:
     int number(const json& object, const std::string& where, const char* key, int fallback) const {
         const auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number_integer() || it->get<int>() < 1) fail(member(where, key), "a whole number above 0 is expected");
+        if (!it->is_number_integer() || it->get<int>() < 1)
+            fail(member(where, key), "a whole number above 0 is expected");
         return it->get<int>();
     }
 
@@ -58,11 +59,13 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
-std::string at(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
+std::string at(const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
 
 SourceDefinition readSource(const Reader& r, const json& root) {
     SourceDefinition s;
@@ -111,7 +114,8 @@ void readColumns(const Reader& r, const json& root, ReportDefinition& def) {
         c.format = r.text(columns[i], where, "format", "text");
         if (c.format != "text" && c.format != "integer" && c.format != "number" && c.format != "date")
             r.fail(where + ".format", "text, integer, number or date is expected");
-        c.align = r.text(columns[i], where, "align", c.format == "integer" || c.format == "number" ? "right" : "left");
+        c.align = r.text(columns[i], where, "align",
+                         c.format == "integer" || c.format == "number" ? "right" : "left");
         if (c.align != "left" && c.align != "right" && c.align != "center")
             r.fail(where + ".align", "left, right or center is expected");
         if (const auto it = columns[i].find("exchange"); it != columns[i].end()) {
@@ -123,7 +127,8 @@ void readColumns(const Reader& r, const json& root, ReportDefinition& def) {
     }
 }
 
-void checkColumn(const Reader& r, const ReportDefinition& def, const std::string& where, const std::string& name) {
+void checkColumn(const Reader& r, const ReportDefinition& def, const std::string& where,
+                 const std::string& name) {
     if (def.column(name) == nullptr) r.fail(where, "no column is named '" + name + "'");
 }
 
@@ -150,7 +155,8 @@ void readLayout(const Reader& r, const json& root, ReportDefinition& def) {
         t.column = r.text(totals[i], where, "column", "", true);
         checkColumn(r, def, where + ".column", t.column);
         t.function = r.text(totals[i], where, "function", "sum");
-        if (t.function != "sum" && t.function != "count") r.fail(where + ".function", "sum or count is expected");
+        if (t.function != "sum" && t.function != "count")
+            r.fail(where + ".function", "sum or count is expected");
         def.totals.push_back(std::move(t));
     }
     const json& sort = r.array(root, "", "sort");
@@ -159,7 +165,8 @@ void readLayout(const Reader& r, const json& root, ReportDefinition& def) {
         SortDefinition s;
         s.field = r.text(sort[i], where, "field", "", true);
         const std::string order = r.text(sort[i], where, "order", "ascending");
-        if (order != "ascending" && order != "descending") r.fail(where + ".order", "ascending or descending is expected");
+        if (order != "ascending" && order != "descending")
+            r.fail(where + ".order", "ascending or descending is expected");
         s.descending = order == "descending";
         def.sort.push_back(std::move(s));
     }

@@ -16,16 +16,16 @@ struct SourceTable {
 
 struct SourceDefinition {
     std::vector<SourceTable> tables;
-    std::string procedure;      // a procedure source, referenced as {procedure;1.field}
-    std::string sql;            // its SELECT, with :name parameters; empty: read from the procedure folder
+    std::string procedure;  // a procedure source, referenced as {procedure;1.field}
+    std::string sql;        // its SELECT, with :name parameters; empty: read from the procedure folder
     std::map<std::string, std::string> parameterTypes;  // "@name" (lower case) -> integer|real|text|date
 };
 
 struct ColumnDefinition {
-    std::string name;     // how groups and totals refer to the column
-    std::string field;    // {table.field}
-    std::string caption;  // may show parameter fields: "Value ({DisplayCurrency})"
-    int width = 12;       // in characters
+    std::string name;             // how groups and totals refer to the column
+    std::string field;            // {table.field}
+    std::string caption;          // may show parameter fields: "Value ({DisplayCurrency})"
+    int width = 12;               // in characters
     std::string format = "text";  // text|integer|number|date
     std::string align;            // left|right|center; numbers default to right
     bool exchange = false;        // multiplied by the exchange rate parameter, when the request passes one
@@ -33,8 +33,8 @@ struct ColumnDefinition {
 
 struct GroupDefinition {
     std::string field;
-    std::string header = "{value}";  // {value} is the group's value
-    std::string footer;              // empty: no footer line
+    std::string header = "{value}";      // {value} is the group's value
+    std::string footer;                  // empty: no footer line
     std::vector<std::string> subtotals;  // column names summed in the footer
 };
 

@@ -10,7 +10,9 @@ namespace hq::engine {
 
 ReportEngine::ReportEngine(EngineSettings settings) : settings_(std::move(settings)) {}
 
-void ReportEngine::setHostConnection(std::shared_ptr<db::Connection> connection) { host_ = std::move(connection); }
+void ReportEngine::setHostConnection(std::shared_ptr<db::Connection> connection) {
+    host_ = std::move(connection);
+}
 
 std::shared_ptr<sqlite3> ReportEngine::openDataSource(const std::string& dataSource) const {
     std::string key = dataSource;
@@ -20,20 +22,21 @@ std::shared_ptr<sqlite3> ReportEngine::openDataSource(const std::string& dataSou
         // The engine only reads; a mapped database is opened read-only.
         if (sqlite3_open_v2(it->second.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(handle);
-            throw EngineError(kErrNotLoggedOn, "Unable to connect: the data source '" + dataSource +
-                                                   "' cannot be opened.");
+            throw EngineError(kErrNotLoggedOn,
+                              "Unable to connect: the data source '" + dataSource + "' cannot be opened.");
         }
         return std::shared_ptr<sqlite3>(handle, [](sqlite3* h) { sqlite3_close(h); });
     }
     if (!host_ || host_->nativeHandle() == nullptr)
-        throw EngineError(kErrNotLoggedOn, "Unable to connect: the data source '" + dataSource + "' is not available.");
+        throw EngineError(kErrNotLoggedOn,
+                          "Unable to connect: the data source '" + dataSource + "' is not available.");
     // Borrowed: the host owns its connection; holding host_ keeps it open while a report is alive.
     auto host = host_;
     return std::shared_ptr<sqlite3>(host->nativeHandle(), [host](sqlite3*) {});
 }
 
-void ReportEngine::LogOn(const std::string& driver, const std::string& dataSource, const std::string& database,
-                         const std::string& user, const std::string& password) {
+void ReportEngine::LogOn(const std::string& driver, const std::string& dataSource,
+                         const std::string& database, const std::string& user, const std::string& password) {
     database_.reset();
     database_ = openDataSource(dataSource);
     dataSource_ = dataSource;

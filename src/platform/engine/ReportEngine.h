@@ -16,7 +16,7 @@
 namespace hq::engine {
 
 class ReportEngine {
-public:
+  public:
     explicit ReportEngine(EngineSettings settings = EngineSettings());
 
     // The database the host opened; used for every data source name the settings do not map.
@@ -56,7 +56,7 @@ public:
     const std::string& logOnDataSource() const { return dataSource_; }
     const EngineSettings& settings() const { return settings_; }
 
-private:
+  private:
     std::shared_ptr<sqlite3> openDataSource(const std::string& dataSource) const;
 
     EngineSettings settings_;

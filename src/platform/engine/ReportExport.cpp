@@ -13,12 +13,23 @@ std::string escapeHtml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -36,17 +47,23 @@ std::string csvField(const std::string& text) {
 
 const char* lineClass(LineKind kind) {
     switch (kind) {
-        case LineKind::GroupHeader: return "group-header";
-        case LineKind::GroupFooter: return "group-footer";
-        case LineKind::GrandTotal: return "grand-total";
-        default: return "detail";
+        case LineKind::GroupHeader:
+            return "group-header";
+        case LineKind::GroupFooter:
+            return "group-footer";
+        case LineKind::GrandTotal:
+            return "grand-total";
+        default:
+            return "detail";
     }
 }
 
 constexpr const char* kStyle =
     "body{font-family:sans-serif;font-size:10pt}section.page{page-break-after:always;margin-bottom:2em}"
-    "h1{font-size:14pt}table{border-collapse:collapse;width:100%}th{border-bottom:1px solid #000;text-align:left}"
-    "td.right,th.right{text-align:right}td.center,th.center{text-align:center}tr.group-header td{font-weight:bold;"
+    "h1{font-size:14pt}table{border-collapse:collapse;width:100%}th{border-bottom:1px solid "
+    "#000;text-align:left}"
+    "td.right,th.right{text-align:right}td.center,th.center{text-align:center}tr.group-header "
+    "td{font-weight:bold;"
     "padding-top:.6em}tr.group-footer td,tr.grand-total td{font-weight:bold;border-top:1px solid #888}"
     "p.page-number{text-align:right;font-size:8pt}";
 
@@ -63,13 +80,14 @@ void RenderedReport::appendPage(std::string& html, const ReportPage& page) const
     const auto& columns = definition().columns;
     const auto caps = captions();
     for (std::size_t i = 0; i < columns.size(); ++i)
-        html += "<th class=\"" + columns[i].align + "\" style=\"width:" + std::to_string(columns[i].width) + "ch\">" +
-                escapeHtml(caps[i]) + "</th>";
+        html += "<th class=\"" + columns[i].align + "\" style=\"width:" + std::to_string(columns[i].width) +
+                "ch\">" + escapeHtml(caps[i]) + "</th>";
     html += "</tr></thead>\n<tbody>\n";
     for (const auto& line : page.lines) {
         html += std::string("<tr class=\"") + lineClass(line.kind) + "\">";
         if (line.kind == LineKind::GroupHeader) {
-            html += "<td colspan=\"" + std::to_string(columns.size()) + "\">" + escapeHtml(line.label) + "</td>";
+            html +=
+                "<td colspan=\"" + std::to_string(columns.size()) + "\">" + escapeHtml(line.label) + "</td>";
         } else {
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 std::string cell = i < line.cells.size() ? line.cells[i] : "";
@@ -93,8 +111,8 @@ std::string RenderedReport::pageHtml(int number) const {
 }
 
 void RenderedReport::writeHtml(std::ostream& out) const {
-    out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << escapeHtml(title_) << "</title><style>"
-        << kStyle << "</style></head><body>\n";
+    out << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << escapeHtml(title_)
+        << "</title><style>" << kStyle << "</style></head><body>\n";
     for (int n = 1; n <= pageCount(); ++n) {
         std::string html;
         appendPage(html, page(n));
@@ -108,7 +126,8 @@ void RenderedReport::writeCsv(std::ostream& out) const {
     for (std::size_t i = 0; i < caps.size(); ++i) out << (i ? "," : "") << csvField(caps[i]);
     out << "\r\n";
     forEachRow([&](const std::vector<db::Value>& values) {
-        for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << csvField(values[i].toString());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out << (i ? "," : "") << csvField(values[i].toString());
         out << "\r\n";
     });
 }
@@ -116,7 +135,8 @@ void RenderedReport::writeCsv(std::ostream& out) const {
 void RenderedReport::exportTo(const std::string& path) const {
     const bool csv = endsWithNoCase(path, ".csv");
     if (!csv && !endsWithNoCase(path, ".html") && !endsWithNoCase(path, ".htm"))
-        throw EngineError(kErrBadParameter, "Cannot export to '" + path + "': the file type is not supported.");
+        throw EngineError(kErrBadParameter,
+                          "Cannot export to '" + path + "': the file type is not supported.");
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw EngineError(kErrBadParameter, "Cannot write the file '" + path + "'.");
     if (csv) {

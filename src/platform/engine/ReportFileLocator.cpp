@@ -37,16 +37,19 @@ std::vector<std::string> relativeParts(const std::string& reportFile, const fs::
     const auto base = components(applicationPath.generic_string());
     if (parts.size() > base.size()) {
         bool prefix = !base.empty();
-        for (std::size_t i = 0; prefix && i < base.size(); ++i) prefix = formula::equalsNoCase(parts[i], base[i]);
+        for (std::size_t i = 0; prefix && i < base.size(); ++i)
+            prefix = formula::equalsNoCase(parts[i], base[i]);
         if (prefix) parts.erase(parts.begin(), parts.begin() + static_cast<long>(base.size()));
     }
     return parts;
 }
 
-[[noreturn]] void invalidFileName() { throw EngineError(kErrInvalidFileName, kInvalidFileName); }
+[[noreturn]] void invalidFileName() {
+    throw EngineError(kErrInvalidFileName, kInvalidFileName);
+}
 
 class FileHandle {
-public:
+  public:
     explicit FileHandle(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~FileHandle() {
         if (fd_ >= 0) ::close(fd_);
@@ -55,7 +58,7 @@ public:
     FileHandle& operator=(const FileHandle&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -106,7 +109,8 @@ std::string ReportFileLocator::read(const std::string& reportFile) const {
     std::string text;
     char buffer[8192];
     ssize_t n;
-    while ((n = ::read(file.fd(), buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(file.fd(), buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     ::flock(file.fd(), LOCK_UN);
     if (n < 0) throw EngineError(kErrFileInUse, kFileInUse);
     return text;

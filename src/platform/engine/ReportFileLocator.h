@@ -8,7 +8,7 @@
 namespace hq::engine {
 
 class ReportFileLocator {
-public:
+  public:
     explicit ReportFileLocator(std::filesystem::path applicationPath)
         : applicationPath_(std::move(applicationPath)) {}
 
@@ -21,7 +21,7 @@ public:
 
     const std::filesystem::path& applicationPath() const { return applicationPath_; }
 
-private:
+  private:
     std::filesystem::path applicationPath_;
 };
 

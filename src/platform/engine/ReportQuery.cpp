@@ -42,7 +42,8 @@ ReportQuery::ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definitio
     }
     for (std::size_t i = 0; i < definition_.sort.size(); ++i) {
         const auto& s = definition_.sort[i];
-        orderSql_ += (orderSql_.empty() ? "" : ", ") + fieldSql(s.field, "sort[" + std::to_string(i) + "].field") +
+        orderSql_ += (orderSql_.empty() ? "" : ", ") +
+                     fieldSql(s.field, "sort[" + std::to_string(i) + "].field") +
                      (s.descending ? " DESC" : "");
     }
     try {
@@ -57,7 +58,8 @@ std::string ReportQuery::fieldSql(const std::string& reference, const std::strin
         const auto parsed = formula::parseFieldReference(reference);
         return formula::columnSql(*formula::bindField(*parsed, source_->catalog()));
     } catch (const formula::FormulaError& e) {
-        throw EngineError(kErrBadReportFile, "Report file '" + definition_.path + "': " + where + ": " + e.what());
+        throw EngineError(kErrBadReportFile,
+                          "Report file '" + definition_.path + "': " + where + ": " + e.what());
     }
 }
 
@@ -102,7 +104,8 @@ std::vector<db::Value> ReportQuery::totals() const {
     for (const auto& t : definition_.totals) {
         const auto* column = definition_.column(t.column);
         const auto& sql = columnSql_[static_cast<std::size_t>(column - definition_.columns.data())];
-        list += std::string(list.empty() ? "" : ", ") + (t.function == "count" ? "count(" : "sum(") + sql + ")";
+        list +=
+            std::string(list.empty() ? "" : ", ") + (t.function == "count" ? "count(" : "sum(") + sql + ")";
     }
     auto stmt = prepare(selectSql(list));
     std::vector<db::Value> values;

@@ -18,7 +18,7 @@
 namespace hq::engine {
 
 class ReportQuery {
-public:
+  public:
     // Binds every field of the definition and compiles the selection formula. Throws EngineError.
     ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definition, ParameterFields parameters,
                 const std::string& selectionFormula, const std::filesystem::path& procedurePath);
@@ -36,7 +36,7 @@ public:
     // per subtotal column.
     std::unique_ptr<Statement> groupTotals(std::size_t level) const;
 
-private:
+  private:
     std::string selectSql(const std::string& list) const;
     std::unique_ptr<Statement> prepare(const std::string& sql, long offset = 0, long limit = -1) const;
     std::string fieldSql(const std::string& reference, const std::string& where) const;

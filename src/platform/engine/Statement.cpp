@@ -7,12 +7,17 @@ namespace hq::engine {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (db_ == nullptr) throw EngineError(kErrNotLoggedOn, "The engine has no open database connection.");
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) fail();
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+        fail();
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
-void Statement::fail() const { throw db::DbError(db::kErrProvider, kEngineSource, sqlite3_errmsg(db_)); }
+void Statement::fail() const {
+    throw db::DbError(db::kErrProvider, kEngineSource, sqlite3_errmsg(db_));
+}
 
 void Statement::bindAll(const std::function<db::Value(const std::string&)>& bind) {
     const int count = sqlite3_bind_parameter_count(stmt_);
@@ -41,7 +46,9 @@ bool Statement::step() {
     fail();
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 std::string Statement::columnName(int i) const {
     const char* n = sqlite3_column_name(stmt_, i);
@@ -55,9 +62,12 @@ std::string Statement::declaredType(int i) const {
 
 db::Value Statement::value(int i) const {
     switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_INTEGER: return db::Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
-        case SQLITE_FLOAT: return db::Value(sqlite3_column_double(stmt_, i));
-        case SQLITE_NULL: return db::Value();
+        case SQLITE_INTEGER:
+            return db::Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT:
+            return db::Value(sqlite3_column_double(stmt_, i));
+        case SQLITE_NULL:
+            return db::Value();
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
             return db::Value(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));

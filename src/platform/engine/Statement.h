@@ -11,7 +11,7 @@
 namespace hq::engine {
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -26,7 +26,7 @@ public:
     std::string declaredType(int i) const;
     db::Value value(int i) const;
 
-private:
+  private:
     [[noreturn]] void fail() const;
 
     sqlite3* db_;

@@ -97,7 +97,8 @@ std::string godownStockReport(int rowsPerPage) {
   "sort": [{"field": "{aitem.ItemCode}"}],
   "headings": ["{ReportName}", "Printed by {UserName}"],
   "exchangeRate": "ExRate",
-  "rowsPerPage": )rpt" + std::to_string(rowsPerPage) + "\n}\n";
+  "rowsPerPage": )rpt" +
+           std::to_string(rowsPerPage) + "\n}\n";
 }
 
 }  // namespace hq::engine::testing

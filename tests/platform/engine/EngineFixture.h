@@ -12,7 +12,7 @@
 namespace hq::engine::testing {
 
 class StockDatabase {
-public:
+  public:
     StockDatabase();
     ~StockDatabase();
     StockDatabase(const StockDatabase&) = delete;
@@ -23,20 +23,20 @@ public:
     void exec(const std::string& sql) const;
     long long scalar(const std::string& sql) const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::shared_ptr<db::Connection> connection_;
 };
 
 // A temporary application folder with a Reports subfolder; removed at the end of the test.
 class AppFolder {
-public:
+  public:
     AppFolder();
     ~AppFolder();
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path write(const std::string& relative, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

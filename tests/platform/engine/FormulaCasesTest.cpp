@@ -75,13 +75,15 @@ std::vector<FormulaCase> readCases() {
 ReportDefinition itemReport() {
     ReportDefinition def;
     def.path = "cases.rpt";
-    def.source.tables = {{"aitem", "aitem", "", ""},
-                         {"aItemCategory", "aItemCategory", "left", "aItemCategory.ItemCategoryID = aitem.ItemCategoryID"}};
+    def.source.tables = {
+        {"aitem", "aitem", "", ""},
+        {"aItemCategory", "aItemCategory", "left", "aItemCategory.ItemCategoryID = aitem.ItemCategoryID"}};
     return def;
 }
 
 std::string selectedIds(sqlite3* db, const std::string& from, const formula::SqlCondition& where) {
-    std::string sql = "SELECT aitem.ItemID FROM " + from + (where.sql.empty() ? "" : " WHERE " + where.sql) + " ORDER BY 1";
+    std::string sql =
+        "SELECT aitem.ItemID FROM " + from + (where.sql.empty() ? "" : " WHERE " + where.sql) + " ORDER BY 1";
     Statement stmt(db, sql);
     stmt.bindAll([&](const std::string& name) {
         for (const auto& [n, v] : where.parameters)

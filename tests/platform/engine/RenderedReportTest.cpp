@@ -1,5 +1,3 @@
-#include "platform/engine/RenderedReport.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/RenderedReport.h"
 #include "platform/engine/ReportEngine.h"
 
 namespace hq::engine {
@@ -15,7 +14,7 @@ namespace {
 // Godown 1 holds items A001 (Hardware, 5 x 2.5), A002 (Hardware, 0 x 1), B001 (Garden, -2 x 4),
 // B002 (Garden, 10 x 1.25) and C001 (Kitchen, 3 x 10): in category order Garden, Hardware, Kitchen.
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<RenderedReport> run(int rowsPerPage, const std::vector<std::string>& parameters) {
         app.write("Reports/rptgodownstockitems.rpt", testing::godownStockReport(rowsPerPage));
         EngineSettings settings;
@@ -26,7 +25,8 @@ protected:
         engine.Prepare();
         engine.ReportFile("\\Reports\\rptgodownstockitems.rpt");
         engine.WindowTitle("Stock Items - Main <Godown>");
-        for (std::size_t i = 0; i < parameters.size(); ++i) engine.ParameterField(static_cast<int>(i), parameters[i]);
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            engine.ParameterField(static_cast<int>(i), parameters[i]);
         engine.SelectionFormula("{vwgodownstockitemwithnegative.gsGodownID} = 1");
         engine.Run(1);
         return engine.lastReport();

@@ -1,5 +1,3 @@
-#include "platform/engine/ReportEngine.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -10,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/EngineError.h"
+#include "platform/engine/ReportEngine.h"
 
 namespace hq::engine {
 namespace {
@@ -18,7 +17,7 @@ using testing::AppFolder;
 using testing::StockDatabase;
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         settings.applicationPath = app.path();
         settings.procedurePath = app.path() / "procedures";
@@ -80,15 +79,17 @@ TEST_F(EngineTest, FileFaultsRaiseTheEngineTexts) {
         std::string expected;
     } cases[] = {
         {"\\Reports\\rptnothere.rpt", "Invalid file name."},
-        {"\\Reports\\..\\Reports\\rptbroken.rpt", "Invalid file name."},  // report files stay under the application path
-        {"\\Reports", "Invalid file name."},                              // a folder is no report
-        {"\\Reports\\rptbroken.rpt",
-         "Report file '" + (dir / "rptbroken.rpt").string() + "': line 4, column 1: the file is not valid JSON"},
-        {"\\Reports\\rptnosubtotal.rpt",
-         "Report file '" + (dir / "rptnosubtotal.rpt").string() + "': groups[0].subtotals[0]: no column is named 'price'"},
-        {"\\Reports\\rptbadfield.rpt", "Report file '" + (dir / "rptbadfield.rpt").string() +
-                                           "': columns[1].field: This field name is not known. (at position 1: "
-                                           "'{aitem.Colour}')"},
+        {"\\Reports\\..\\Reports\\rptbroken.rpt",
+         "Invalid file name."},               // report files stay under the application path
+        {"\\Reports", "Invalid file name."},  // a folder is no report
+        {"\\Reports\\rptbroken.rpt", "Report file '" + (dir / "rptbroken.rpt").string() +
+                                         "': line 4, column 1: the file is not valid JSON"},
+        {"\\Reports\\rptnosubtotal.rpt", "Report file '" + (dir / "rptnosubtotal.rpt").string() +
+                                             "': groups[0].subtotals[0]: no column is named 'price'"},
+        {"\\Reports\\rptbadfield.rpt",
+         "Report file '" + (dir / "rptbadfield.rpt").string() +
+             "': columns[1].field: This field name is not known. (at position 1: "
+             "'{aitem.Colour}')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -135,14 +136,17 @@ TEST_F(EngineTest, RecordCountMatchesADirectCount) {
         const char* where;
     } cases[] = {
         {"", "1"},
-        {"{vwgodownstockitemwithnegative.stock}<>0 and {vwgodownstockitemwithnegative.gsgodownid}= 1 and {aitem.active}=1",
+        {"{vwgodownstockitemwithnegative.stock}<>0 and {vwgodownstockitemwithnegative.gsgodownid}= 1 and "
+         "{aitem.active}=1",
          "g.stock <> 0 AND g.GodownID = 1 AND i.active = 1"},
-        {" {vwgodownstockitemwithnegative.gsGodownID} = 1 and {vwgodownstockitemwithnegative.stock}<0 and {aitem.active}=1",
+        {" {vwgodownstockitemwithnegative.gsGodownID} = 1 and {vwgodownstockitemwithnegative.stock}<0 and "
+         "{aitem.active}=1",
          "g.GodownID = 1 AND g.stock < 0 AND i.active = 1"},
         {"{vwgodownstockitemwithnegative.stock}>0 and  {aItemCategory.ItemCategoryID} in [10,20] and "
          "{agodowndetail.GodownID} = 2",
          nullptr},
-        {"{aitem.brand}='ACME' and {vwgodownstockitemwithnegative.gsGodownID} = 1", "i.brand = 'Acme' COLLATE NOCASE AND g.GodownID = 1"},
+        {"{aitem.brand}='ACME' and {vwgodownstockitemwithnegative.gsGodownID} = 1",
+         "i.brand = 'Acme' COLLATE NOCASE AND g.GodownID = 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -153,8 +157,10 @@ TEST_F(EngineTest, RecordCountMatchesADirectCount) {
         }
         ASSERT_EQ(runError(), "");
         EXPECT_EQ(engine->RecordCount(),
-                  database.scalar(std::string("SELECT count(*) FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID "
-                                              "WHERE ") + c.where));
+                  database.scalar(
+                      std::string("SELECT count(*) FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID "
+                                  "WHERE ") +
+                      c.where));
         EXPECT_EQ(engine->lastReport()->recordCount(), engine->RecordCount());
     }
 }
@@ -167,7 +173,8 @@ TEST_F(EngineTest, ParameterFieldsTakeBothFormsAndALaterTextReplaces) {
         const char* flag;
     } forms[] = {
         {"UserName;admin;true", "UserName", "admin", "true"},
-        {"StrReportName;Godown Location Wise Stock;true;", "StrReportName", "Godown Location Wise Stock", "true"},
+        {"StrReportName;Godown Location Wise Stock;true;", "StrReportName", "Godown Location Wise Stock",
+         "true"},
         {"@strBrand;;True", "@strBrand", "", "True"},
         {"FromToDates; ;true", "FromToDates", " ", "true"},
         {"@strBrand; in ['a;b','c'];True", "@strBrand", " in ['a;b','c']", "True"},
@@ -201,9 +208,11 @@ TEST_F(EngineTest, ParameterFieldsTakeBothFormsAndALaterTextReplaces) {
 TEST_F(EngineTest, ProcedureSourceBindsTheAtParameters) {
     std::filesystem::create_directories(app.path() / "procedures");
     app.write("procedures/spGodownStock.sql",
-              "SELECT g.GodownID, i.ItemID, i.brand, g.stock FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID\n"
+              "SELECT g.GodownID, i.ItemID, i.brand, g.stock FROM agodowndetail g JOIN aitem i ON i.ItemID = "
+              "g.ItemID\n"
               "WHERE g.GodownID = :intGodownId AND (:strBrandName = '' OR i.brand = :strBrandName)\n"
-              "  AND (:NegativeStockYesNo = 0 OR g.stock < 0) AND (:asOnDate IS NULL OR :asOnDate >= '2024-01-01');\n");
+              "  AND (:NegativeStockYesNo = 0 OR g.stock < 0) AND (:asOnDate IS NULL OR :asOnDate >= "
+              "'2024-01-01');\n");
     app.write("Reports/rptgodownlocationwise.rpt", R"({
       "source": {"procedure": "spgodownstock", "parameters": {"@asOnDate": "date", "@strBrandName": "text"}},
       "columns": [{"field": "{spgodownstock;1.ItemID}", "format": "integer"}]})");
@@ -217,12 +226,18 @@ TEST_F(EngineTest, ProcedureSourceBindsTheAtParameters) {
         {{"@strBrandName;;true", "@intGodownId;2;true", "@NegativeStockYesNo;0;true"}, "", 2},
         {{"@strBrandName;zenith;true", "@INTGODOWNID;1;true", "@NegativeStockYesNO;0;true"}, "", 2},
         {{"@strBrandName;;true", "@intGodownId;1;true", "@NegativeStockYesNo;1;true"}, "", 1},
-        {{"@strBrandName;;true", "@intGodownId;1;true", "@NegativeStockYesNo;0;true", "@asOnDate;20231231;true"}, "", 0},
-        {{"@strBrandName;;true", "@intGodownId;1;true", "@NegativeStockYesNo;0;true"}, "{spgodownstock;1.ItemID} in [1, 5]", 2},
+        {{"@strBrandName;;true", "@intGodownId;1;true", "@NegativeStockYesNo;0;true",
+          "@asOnDate;20231231;true"},
+         "",
+         0},
+        {{"@strBrandName;;true", "@intGodownId;1;true", "@NegativeStockYesNo;0;true"},
+         "{spgodownstock;1.ItemID} in [1, 5]",
+         2},
     };
     for (const auto& c : cases) {
         engine->Prepare();
-        for (std::size_t i = 0; i < c.parameters.size(); ++i) engine->ParameterField(static_cast<int>(i), c.parameters[i]);
+        for (std::size_t i = 0; i < c.parameters.size(); ++i)
+            engine->ParameterField(static_cast<int>(i), c.parameters[i]);
         engine->SelectionFormula(c.formula);
         ASSERT_EQ(runError(), "");
         EXPECT_EQ(engine->RecordCount(), c.expected) << c.parameters[1] << " " << c.parameters[2];
@@ -252,10 +267,12 @@ TEST_F(EngineTest, MappedDataSourceOpensItsOwnDatabase) {
     {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        sqlite3_exec(db, "CREATE TABLE t (id INTEGER); INSERT INTO t VALUES (1), (2), (3);", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE t (id INTEGER); INSERT INTO t VALUES (1), (2), (3);", nullptr, nullptr,
+                     nullptr);
         sqlite3_close(db);
     }
-    app.write("Reports/rptt.rpt", R"({"source": {"tables": [{"name": "t"}]}, "columns": [{"field": "t.id"}]})");
+    app.write("Reports/rptt.rpt",
+              R"({"source": {"tables": [{"name": "t"}]}, "columns": [{"field": "t.id"}]})");
     settings.dataSources["otherdsn"] = file.string();
     ReportEngine other(settings);
     other.LogOn("pdsodbc.dll", "OtherDSN", "x", "Admin", "pw");

@@ -9,11 +9,16 @@ namespace {
 
 const char* typeName(ValueType t) {
     switch (t) {
-        case ValueType::Number: return "A number";
-        case ValueType::Text: return "A string";
-        case ValueType::Date: return "A date";
-        case ValueType::Boolean: return "A boolean";
-        default: return "A value";
+        case ValueType::Number:
+            return "A number";
+        case ValueType::Text:
+            return "A string";
+        case ValueType::Date:
+            return "A date";
+        case ValueType::Boolean:
+            return "A boolean";
+        default:
+            return "A value";
     }
 }
 
@@ -29,7 +34,7 @@ bool daysValid(int y, int m, int d) {
 }
 
 class Binder {
-public:
+  public:
     explicit Binder(const Catalog& catalog) : catalog_(catalog) {}
 
     BoundPtr condition(const ParsedExpr& p) {
@@ -40,18 +45,30 @@ public:
 
     BoundPtr bind(const ParsedExpr& p) {
         switch (p.kind) {
-            case ParsedKind::Field: return field(p);
-            case ParsedKind::Number: return literal(BoundKind::Number, ValueType::Number, p.text);
-            case ParsedKind::String: return literal(BoundKind::Text, ValueType::Text, p.text);
-            case ParsedKind::Boolean: return literal(BoundKind::Boolean, ValueType::Boolean, p.text);
-            case ParsedKind::Date: return date(p);
-            case ParsedKind::IsNull: return single(BoundKind::IsNull, field(*p.children[0]));
-            case ParsedKind::Not: return single(BoundKind::Not, condition(*p.children[0]));
-            case ParsedKind::And: return logical(BoundKind::And, p);
-            case ParsedKind::Or: return logical(BoundKind::Or, p);
-            case ParsedKind::Compare: return compare(p);
-            case ParsedKind::In: return in(p);
-            case ParsedKind::If: return conditional(p);
+            case ParsedKind::Field:
+                return field(p);
+            case ParsedKind::Number:
+                return literal(BoundKind::Number, ValueType::Number, p.text);
+            case ParsedKind::String:
+                return literal(BoundKind::Text, ValueType::Text, p.text);
+            case ParsedKind::Boolean:
+                return literal(BoundKind::Boolean, ValueType::Boolean, p.text);
+            case ParsedKind::Date:
+                return date(p);
+            case ParsedKind::IsNull:
+                return single(BoundKind::IsNull, field(*p.children[0]));
+            case ParsedKind::Not:
+                return single(BoundKind::Not, condition(*p.children[0]));
+            case ParsedKind::And:
+                return logical(BoundKind::And, p);
+            case ParsedKind::Or:
+                return logical(BoundKind::Or, p);
+            case ParsedKind::Compare:
+                return compare(p);
+            case ParsedKind::In:
+                return in(p);
+            case ParsedKind::If:
+                return conditional(p);
         }
         fail("This part of the formula cannot be used here.", p);
     }
@@ -67,7 +84,7 @@ public:
         return b;
     }
 
-private:
+  private:
     static BoundPtr literal(BoundKind kind, ValueType type, std::string value) {
         auto b = std::make_unique<BoundExpr>();
         b->kind = kind;
@@ -160,6 +177,8 @@ BoundPtr bindFormula(const ParsedExpr* parsed, const Catalog& catalog) {
     return Binder(catalog).condition(*parsed);
 }
 
-BoundPtr bindField(const ParsedExpr& parsed, const Catalog& catalog) { return Binder(catalog).field(parsed); }
+BoundPtr bindField(const ParsedExpr& parsed, const Catalog& catalog) {
+    return Binder(catalog).field(parsed);
+}
 
 }  // namespace hq::engine::formula

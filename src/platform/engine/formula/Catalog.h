@@ -25,14 +25,14 @@ struct ResolvedField {
 };
 
 class Catalog {
-public:
+  public:
     void add(CatalogTable table) { tables_.push_back(std::move(table)); }
     const std::vector<CatalogTable>& tables() const { return tables_; }
 
     // Resolves "table.field" or "procedure;1.field", case-insensitively. nullopt when either is unknown.
     std::optional<ResolvedField> resolve(const std::string& reference) const;
 
-private:
+  private:
     std::vector<CatalogTable> tables_;
 };
 

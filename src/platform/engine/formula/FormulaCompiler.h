@@ -9,13 +9,13 @@
 namespace hq::engine::formula {
 
 class FormulaCompiler {
-public:
+  public:
     explicit FormulaCompiler(const Catalog& catalog) : catalog_(catalog) {}
 
     // Empty or all-blank formulas select every record (empty SQL). Throws FormulaError.
     SqlCondition compile(const std::string& formula) const;
 
-private:
+  private:
     const Catalog& catalog_;
 };
 

@@ -7,16 +7,18 @@
 namespace hq::engine::formula {
 
 class FormulaError : public std::runtime_error {
-public:
+  public:
     FormulaError(std::string message, std::size_t position, std::string offending)
-        : std::runtime_error(describe(message, position, offending)), message_(std::move(message)),
-          position_(position), offending_(std::move(offending)) {}
+        : std::runtime_error(describe(message, position, offending)),
+          message_(std::move(message)),
+          position_(position),
+          offending_(std::move(offending)) {}
 
     const std::string& message() const { return message_; }
     std::size_t position() const { return position_; }
     const std::string& offending() const { return offending_; }
 
-private:
+  private:
     static std::string describe(const std::string& message, std::size_t position, const std::string& text) {
         std::string out = message + " (at position " + std::to_string(position);
         if (!text.empty()) out += ": '" + text + "'";

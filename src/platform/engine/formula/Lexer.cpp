@@ -7,7 +7,7 @@ namespace hq::engine::formula {
 namespace {
 
 class Lexer {
-public:
+  public:
     explicit Lexer(const std::string& text) : text_(text) {}
 
     std::vector<Token> run() {
@@ -21,7 +21,7 @@ public:
         return tokens;
     }
 
-private:
+  private:
     void skipBlanks() {
         while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
     }
@@ -36,7 +36,8 @@ private:
         if (c == '{') return field(start);
         if (c == '\'' || c == '"') return quoted(start, c);
         if (std::isdigit(static_cast<unsigned char>(c)) ||
-            (c == '.' && pos_ + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_ + 1]))))
+            (c == '.' && pos_ + 1 < text_.size() &&
+             std::isdigit(static_cast<unsigned char>(text_[pos_ + 1]))))
             return number(start);
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') return identifier(start);
         return punctuation(start, c);
@@ -94,13 +95,20 @@ private:
     Token punctuation(std::size_t start, char c) {
         ++pos_;
         switch (c) {
-            case '(': return make(TokenKind::LParen, start, "(");
-            case ')': return make(TokenKind::RParen, start, ")");
-            case '[': return make(TokenKind::LBracket, start, "[");
-            case ']': return make(TokenKind::RBracket, start, "]");
-            case ',': return make(TokenKind::Comma, start, ",");
-            case '=': return make(TokenKind::Operator, start, "=");
-            case '-': return make(TokenKind::Operator, start, "-");
+            case '(':
+                return make(TokenKind::LParen, start, "(");
+            case ')':
+                return make(TokenKind::RParen, start, ")");
+            case '[':
+                return make(TokenKind::LBracket, start, "[");
+            case ']':
+                return make(TokenKind::RBracket, start, "]");
+            case ',':
+                return make(TokenKind::Comma, start, ",");
+            case '=':
+                return make(TokenKind::Operator, start, "=");
+            case '-':
+                return make(TokenKind::Operator, start, "-");
             case '<':
             case '>': {
                 std::string op(1, c);
@@ -108,7 +116,8 @@ private:
                     op += text_[pos_++];
                 return make(TokenKind::Operator, start, op);
             }
-            default: break;
+            default:
+                break;
         }
         throw FormulaError("This character is not part of the formula language.", start + 1,
                            std::string(1, c));
@@ -120,7 +129,9 @@ private:
 
 }  // namespace
 
-std::vector<Token> tokenize(const std::string& formula) { return Lexer(formula).run(); }
+std::vector<Token> tokenize(const std::string& formula) {
+    return Lexer(formula).run();
+}
 
 bool isKeyword(const Token& token, const char* word) {
     if (token.kind != TokenKind::Identifier) return false;

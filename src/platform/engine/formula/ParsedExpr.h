@@ -9,18 +9,18 @@
 namespace hq::engine::formula {
 
 enum class ParsedKind {
-    Field,       // text: the reference between the braces
-    Number,      // text: the digits
-    String,      // text: the value
-    Boolean,     // text: "1" or "0"
-    Date,        // year, month, day in number
-    IsNull,      // children[0]: the field
-    Not,         // children[0]
-    And,         // children[0], children[1]
-    Or,          // children[0], children[1]
-    Compare,     // text: the operator; children[0], children[1]
-    In,          // children[0]: the tested value; children[1..]: the set
-    If,          // children: condition, then, else (else may be absent)
+    Field,    // text: the reference between the braces
+    Number,   // text: the digits
+    String,   // text: the value
+    Boolean,  // text: "1" or "0"
+    Date,     // year, month, day in number
+    IsNull,   // children[0]: the field
+    Not,      // children[0]
+    And,      // children[0], children[1]
+    Or,       // children[0], children[1]
+    Compare,  // text: the operator; children[0], children[1]
+    In,       // children[0]: the tested value; children[1..]: the set
+    If,       // children: condition, then, else (else may be absent)
 };
 
 struct ParsedExpr {

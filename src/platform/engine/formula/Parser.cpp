@@ -10,23 +10,25 @@ namespace hq::engine::formula {
 namespace {
 
 class Parser {
-public:
+  public:
     Parser(const std::string& text, std::vector<Token> tokens) : text_(text), tokens_(std::move(tokens)) {}
 
     ParsedPtr parseAll() {
         auto expr = parseExpression();
-        if (peek().kind != TokenKind::End) fail("The remaining text does not appear to be part of the formula.");
+        if (peek().kind != TokenKind::End)
+            fail("The remaining text does not appear to be part of the formula.");
         return expr;
     }
 
     ParsedPtr parseField() {
         if (peek().kind != TokenKind::Field) fail("A field is required here.");
         auto node = leaf(ParsedKind::Field, advance());
-        if (peek().kind != TokenKind::End) fail("The remaining text does not appear to be part of the formula.");
+        if (peek().kind != TokenKind::End)
+            fail("The remaining text does not appear to be part of the formula.");
         return node;
     }
 
-private:
+  private:
     const Token& peek(std::size_t ahead = 0) const {
         return tokens_[std::min(index_ + ahead, tokens_.size() - 1)];
     }
@@ -134,9 +136,7 @@ private:
         return parseComparison();
     }
 
-    static bool isComparison(const Token& t) {
-        return t.kind == TokenKind::Operator && t.text != "-";
-    }
+    static bool isComparison(const Token& t) { return t.kind == TokenKind::Operator && t.text != "-"; }
 
     ParsedPtr parseComparison() {
         auto left = parseOperand();
@@ -183,10 +183,14 @@ private:
     ParsedPtr parseOperand() {
         const Token& t = peek();
         switch (t.kind) {
-            case TokenKind::Field: return leaf(ParsedKind::Field, advance());
-            case TokenKind::Number: return leaf(ParsedKind::Number, advance());
-            case TokenKind::String: return leaf(ParsedKind::String, advance());
-            case TokenKind::LParen: return parseParenthesised();
+            case TokenKind::Field:
+                return leaf(ParsedKind::Field, advance());
+            case TokenKind::Number:
+                return leaf(ParsedKind::Number, advance());
+            case TokenKind::String:
+                return leaf(ParsedKind::String, advance());
+            case TokenKind::LParen:
+                return parseParenthesised();
             case TokenKind::Operator:
                 if (t.text == "-" && peek(1).kind == TokenKind::Number) {
                     advance();
@@ -196,8 +200,10 @@ private:
                     return n;
                 }
                 break;
-            case TokenKind::Identifier: return parseWord();
-            default: break;
+            case TokenKind::Identifier:
+                return parseWord();
+            default:
+                break;
         }
         fail(t.kind == TokenKind::End ? "The formula ends too soon: a value is required here."
                                       : "A field, a number, a string or a date is required here.");

@@ -7,7 +7,7 @@ namespace hq::engine::formula {
 namespace {
 
 class Emitter {
-public:
+  public:
     explicit Emitter(std::string prefix) : prefix_(std::move(prefix)) {}
 
     SqlCondition run(const BoundExpr& e) {
@@ -17,7 +17,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string parameter(db::Value value) {
         std::string name = prefix_ + std::to_string(parameters_.size() + 1);
         parameters_.emplace_back(name, std::move(value));
@@ -26,18 +26,29 @@ private:
 
     std::string emit(const BoundExpr& e) {
         switch (e.kind) {
-            case BoundKind::Column: return columnSql(e);
+            case BoundKind::Column:
+                return columnSql(e);
             case BoundKind::Number:
-            case BoundKind::Boolean: return e.value;
-            case BoundKind::Text: return parameter(db::Value(e.value)) + " COLLATE NOCASE";
-            case BoundKind::Date: return "'" + e.value + "'";
-            case BoundKind::IsNull: return "(" + emit(*e.children[0]) + " IS NULL)";
-            case BoundKind::Not: return "(NOT " + emit(*e.children[0]) + ")";
-            case BoundKind::And: return "(" + emit(*e.children[0]) + " AND " + emit(*e.children[1]) + ")";
-            case BoundKind::Or: return "(" + emit(*e.children[0]) + " OR " + emit(*e.children[1]) + ")";
-            case BoundKind::Compare: return compare(e);
-            case BoundKind::In: return in(e);
-            case BoundKind::If: return conditional(e);
+            case BoundKind::Boolean:
+                return e.value;
+            case BoundKind::Text:
+                return parameter(db::Value(e.value)) + " COLLATE NOCASE";
+            case BoundKind::Date:
+                return "'" + e.value + "'";
+            case BoundKind::IsNull:
+                return "(" + emit(*e.children[0]) + " IS NULL)";
+            case BoundKind::Not:
+                return "(NOT " + emit(*e.children[0]) + ")";
+            case BoundKind::And:
+                return "(" + emit(*e.children[0]) + " AND " + emit(*e.children[1]) + ")";
+            case BoundKind::Or:
+                return "(" + emit(*e.children[0]) + " OR " + emit(*e.children[1]) + ")";
+            case BoundKind::Compare:
+                return compare(e);
+            case BoundKind::In:
+                return in(e);
+            case BoundKind::If:
+                return conditional(e);
         }
         return "";
     }

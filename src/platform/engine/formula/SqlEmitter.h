@@ -11,7 +11,7 @@
 namespace hq::engine::formula {
 
 struct SqlCondition {
-    std::string sql;  // empty: every record
+    std::string sql;                                            // empty: every record
     std::vector<std::pair<std::string, db::Value>> parameters;  // ":name" -> value
 };
 

@@ -10,8 +10,8 @@ enum class TokenKind {
     Field,       // {table.field} or {procedure;1.field}; text is what stands between the braces
     Identifier,  // keywords and function names; compared case-insensitively by the parser
     Number,
-    String,      // text is the value with the doubled delimiters undone
-    Operator,    // = <> < > <= >= -
+    String,    // text is the value with the doubled delimiters undone
+    Operator,  // = <> < > <= >= -
     LParen,
     RParen,
     LBracket,

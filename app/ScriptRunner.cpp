@@ -27,7 +27,12 @@ ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 ScriptRunner::~ScriptRunner() { components::FaultDetails::setListener({}); }
 
 void ScriptRunner::emit(const nlohmann::json& event) {
-    out_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // "event" first, the other fields after it, so a reader sees at once what a line is.
+    nlohmann::ordered_json line;
+    if (event.contains("event")) line["event"] = event["event"];
+    for (const auto& [key, value] : event.items())
+        if (key != "event") line[key] = value;
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out_.flush();
 }
 

@@ -22,8 +22,9 @@ class ReportEngine {
     // The database the host opened; used for every data source name the settings do not map.
     void setHostConnection(std::shared_ptr<db::Connection> connection);
 
-    // Throws EngineError when the data source cannot be reached. The password is only checked against
-    // nothing and kept for the connection; it appears in no message.
+    // Connects to the data source (the database the settings map it to, else the host's). Throws
+    // EngineError when it cannot be reached. The password is kept for the connection only and appears in no
+    // message.
     void LogOn(const std::string& driver, const std::string& dataSource, const std::string& database,
                const std::string& user, const std::string& password);
     // Starts a new request: parameter fields, formula, title and the last report are cleared, so nothing

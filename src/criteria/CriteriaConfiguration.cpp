@@ -1,0 +1,111 @@
+#include "criteria/CriteriaConfiguration.h"
+
+#include <string_view>
+#include <vector>
+
+#include "components/clsCoreDB.h"
+#include "components/clsCoreGen.h"
+#include "criteria/PanelLayout.h"
+#include "entry/BasHQReports.h"
+#include "entry/HqError.h"
+#include "scope/ScopeAccess.h"
+#include "window/frmInventrotyReports.h"
+
+namespace hq::criteria {
+namespace {
+
+using Layout = void (*)(frmInventrotyReports&, const std::string&);
+
+struct Branch {
+    std::vector<std::string_view> constants;
+    Layout layout;
+};
+
+// Tested in this order; the first branch naming the constant is the only one that runs.
+const std::vector<Branch>& branches() {
+    static const std::vector<Branch> table = {
+        {{"ItmPriceGdn"}, configureItemPriceGodown},
+        {{"itemSaleCust"}, configureItemSaleCustomer},
+        {{"serialitemstock"}, configureSerialStock},
+        {{"serialitemissuestock"}, configureSerialStock},
+        {{"inv1", "inv3"}, configureItemStockValue},
+        {{"inv2"}, configureStockValuation},
+        {{"InvAge"}, configureInventoryAge},
+        {{"LocStock"}, configureLocationStock},
+        {{"inv4", "inv6", "inv7", "STOCKOUTFORECASTING"}, configureLocationItemStock},
+        {{"StockBal"}, configureStockBalance},
+        {{"TotItmFlow"}, configureTotalItemFlow},
+        {{"inv8", "inv10", "inv11"}, configureBinCardItem},
+        {{"invD"}, configureDatesOnly},
+        {{"InvForeCast"}, configureForecast},
+        {{"InvForecast(advncd)"}, configureAdvancedForecast},
+        {{"inv9"}, configureItemFlow},
+        {{"Godownlocwise"}, configureGodownLocation},
+        {{"ShopExpWise"}, configureShopExpiry},
+        {{"shoplocwise"}, configureShopLocation},
+        {{"GodownExpWise"}, configureGodownExpiry},
+        {{"ITEMEXPIRY"}, configureItemExpiry},
+        {{"PandSItemwise"}, configurePurchaseSales},
+    };
+    return table;
+}
+
+}  // namespace
+
+void ConfigureCriteria(frmInventrotyReports& window, const std::string& reportConst) {
+    hide(window, {"cbopriceitem", "lblpriceitem", "cmditemprice"});
+    window.label("lblcategory").setCaption("Ca&tegory:");
+    for (const Branch& branch : branches())
+        for (std::string_view constant : branch.constants)
+            if (reportConst == constant) {
+                branch.layout(window, reportConst);
+                return;
+            }
+}
+
+void showDepartmentChoice(frmInventrotyReports& w, const std::string& reportConst) {
+    auto& state = module();
+    show(w, {"lblDepartment", "cboDepartment"});
+    auto& department = w.combo("cboDepartment");
+    department.setEnabled(true);
+    auto& data = scope::coreDB(state);
+    data.strTableName = "aDepartmentMaster order by DepartmentName";
+    data.populatecomboorlist(department, "DepartmentID", "DepartmentName");
+    if (state.intDepartmentID > 0) {
+        if (!state.objCoreGen) throw HqError(91, "rq7hx205", "The general routines component is not created.");
+        state.objCoreGen->selectcomboitembyvalue(department, std::to_string(state.intDepartmentID));
+        department.setEnabled(false);
+    }
+    if (reportConst == "inv9" || reportConst == "PandSItemwise") w.label("lblDepartment").setCaption("Department:");
+}
+
+void showForecastCategories(frmInventrotyReports& w) {
+    show(w, {"lblItemCategory", "lstItemCategory", "chkAllItemCategory"});
+    auto& categories = w.list("lstItemCategory");
+    categories.clear();
+    auto& data = scope::coreDB(module());
+    data.strTableName = "aitemcategory order by CategoryNameDescription";
+    data.populatecomboorlist(categories, "ItemCategoryID", "CategoryNameDescription");
+}
+
+void showDatePair(frmInventrotyReports& w) {
+    show(w, {"lblbinstartdate", "dtpBinCardFrom", "lblbinenddate", "dtpBinCardTo"});
+}
+
+void loadPartCodeBox(frmInventrotyReports& w) {
+    if (w.elements("chkLocWise").size() < 2) w.loadElement("chkLocWise", 1);
+    auto& first = w.control("chkLocWise(0)");
+    auto& partCode = w.get<forms::CheckBox>("chkLocWise(1)");
+    partCode.setContainer(first.container());
+    partCode.setLeft(first.left());
+    partCode.setTop(first.top() + first.height() + 45);
+    partCode.setCaption("Part Code");
+    partCode.setValue(0);
+    partCode.setVisible(true);
+}
+
+void unloadPartCodeBox(frmInventrotyReports& w) {
+    if (w.elements("chkLocWise").size() >= 2) w.unloadElement("chkLocWise", 1);
+}
+
+}  // namespace hq::criteria

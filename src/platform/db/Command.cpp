@@ -57,7 +57,8 @@ void Command::execute() {
     connection_->requireOpen();
     auto body = findProcedure(procedureName_);
     if (!body) {
-        throw DbError(kErrProvider, kSqliteSource, "Could not find stored procedure '" + procedureName_ + "'.");
+        throw DbError(kErrProvider, kSqliteSource,
+                      "Could not find stored procedure '" + procedureName_ + "'.");
     }
     // Output parameters start as Null so that a body which leaves them alone reports no value.
     for (Parameter& p : parameters_) {

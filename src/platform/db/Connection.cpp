@@ -71,7 +71,8 @@ std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DbError error(kErrOpen, kSqliteSource,
-                      "The database file '" + path + "' cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory"));
+                      "The database file '" + path +
+                          "' cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close_v2(db);
         throw error;
     }
@@ -100,7 +101,9 @@ std::shared_ptr<Connection> Connection::wrapSqlite(sqlite3* handle) {
     return connection;
 }
 
-bool Connection::isOpen() const { return db_ != nullptr; }
+bool Connection::isOpen() const {
+    return db_ != nullptr;
+}
 
 void Connection::requireOpen() const {
     if (!db_) {

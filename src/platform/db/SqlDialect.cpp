@@ -25,20 +25,20 @@ std::string lowered(std::string_view s) {
     return out;
 }
 
-const std::set<std::string> kTextFunctions = {"ltrim",   "rtrim",   "trim",      "upper",   "lower",   "substring",
-                                              "substr",  "left",    "right",     "replace", "str",     "char",
-                                              "nchar",   "space",   "replicate", "reverse", "datename", "concat",
-                                              "stuff",   "quotename", "hq_left", "hq_right", "hq_replace"};
+const std::set<std::string> kTextFunctions = {
+    "ltrim",    "rtrim",   "trim",  "upper",     "lower",   "substring", "substr",    "left",
+    "right",    "replace", "str",   "char",      "nchar",   "space",     "replicate", "reverse",
+    "datename", "concat",  "stuff", "quotename", "hq_left", "hq_right",  "hq_replace"};
 const std::set<std::string> kNullFunctions = {"isnull", "ifnull", "coalesce", "nullif"};
 const std::set<std::string> kCharTypes = {"varchar", "nvarchar", "char", "nchar", "text", "ntext", "sysname"};
 // Words after which a "+" is a sign, not an addition.
-const std::set<std::string> kKeywords = {"select", "where",  "and",    "or",    "not",  "in",    "as",   "on",
-                                         "then",   "else",   "when",   "is",    "like", "between", "from", "by",
-                                         "exists", "union",  "all",    "distinct", "case", "having", "set",
-                                         "values", "return", "top",    "with",  "join"};
+const std::set<std::string> kKeywords = {"select", "where", "and",    "or",     "not", "in",       "as",
+                                         "on",     "then",  "else",   "when",   "is",  "like",     "between",
+                                         "from",   "by",    "exists", "union",  "all", "distinct", "case",
+                                         "having", "set",   "values", "return", "top", "with",     "join"};
 
 class Rewriter {
-public:
+  public:
     explicit Rewriter(std::string_view sql) : tokens_(tokenizeSql(sql)) {
         for (size_t i = 0; i < tokens_.size(); ++i) {
             const auto k = tokens_[i].kind;
@@ -66,11 +66,15 @@ public:
         return out;
     }
 
-private:
+  private:
     int count() const { return static_cast<int>(sig_.size()); }
     SqlToken& tok(int p) { return tokens_[sig_[p]]; }
-    SqlTokenKind kind(int p) const { return p >= 0 && p < count() ? tokens_[sig_[p]].kind : SqlTokenKind::Space; }
-    std::string word(int p) const { return kind(p) == SqlTokenKind::Word ? lowered(tokens_[sig_[p]].text) : ""; }
+    SqlTokenKind kind(int p) const {
+        return p >= 0 && p < count() ? tokens_[sig_[p]].kind : SqlTokenKind::Space;
+    }
+    std::string word(int p) const {
+        return kind(p) == SqlTokenKind::Word ? lowered(tokens_[sig_[p]].text) : "";
+    }
     bool isOp(int p, std::string_view op) const {
         return kind(p) == SqlTokenKind::Operator && tokens_[sig_[p]].text == op;
     }
@@ -81,7 +85,9 @@ private:
     // Whether the token at p ends an operand (so that a "+" after it adds or joins).
     bool endsOperand(int p) const {
         switch (kind(p)) {
-            case SqlTokenKind::String: case SqlTokenKind::QuotedName: case SqlTokenKind::Number:
+            case SqlTokenKind::String:
+            case SqlTokenKind::QuotedName:
+            case SqlTokenKind::Number:
             case SqlTokenKind::Close:
                 return true;
             case SqlTokenKind::Word:
@@ -165,8 +171,10 @@ private:
     std::string castType(int open) const {
         int as = -1;
         for (int p = open + 1; p < match_[open]; ++p) {
-            if (kind(p) == SqlTokenKind::Open && match_[p] > p) p = match_[p];
-            else if (word(p) == "as") as = p;
+            if (kind(p) == SqlTokenKind::Open && match_[p] > p)
+                p = match_[p];
+            else if (word(p) == "as")
+                as = p;
         }
         return as < 0 ? "" : word(as + 1);
     }
@@ -205,12 +213,18 @@ private:
         if (!isCall(p)) return;
         const std::string name = word(p);
         if (p > 0 && kind(p - 1) == SqlTokenKind::Dot) return;  // a qualified name is the user's own function
-        if (name == "isnull") tok(p).text = "ifnull";
-        else if (name == "left" || name == "right" || name == "replace") tok(p).text = "hq_" + name;
-        else if (name == "substring") tok(p).text = "substr";
-        else if (name == "dateadd") dateAdd(p);
-        else if (name == "cast") castTo(p + 1);
-        else if (name == "convert") convertTo(p);
+        if (name == "isnull")
+            tok(p).text = "ifnull";
+        else if (name == "left" || name == "right" || name == "replace")
+            tok(p).text = "hq_" + name;
+        else if (name == "substring")
+            tok(p).text = "substr";
+        else if (name == "dateadd")
+            dateAdd(p);
+        else if (name == "cast")
+            castTo(p + 1);
+        else if (name == "convert")
+            convertTo(p);
     }
 
     // DateAdd(year, n, d): the date part is a bare word the server reads as a keyword; pass it as text.
@@ -226,11 +240,12 @@ private:
             serverType == "smalldatetime" || serverType == "datetime2" || serverType == "date") {
             return "text";
         }
-        if (serverType == "int" || serverType == "bigint" || serverType == "smallint" || serverType == "tinyint" ||
-            serverType == "bit") {
+        if (serverType == "int" || serverType == "bigint" || serverType == "smallint" ||
+            serverType == "tinyint" || serverType == "bit") {
             return "integer";
         }
-        if (serverType == "float" || serverType == "real" || serverType == "money" || serverType == "smallmoney") {
+        if (serverType == "float" || serverType == "real" || serverType == "money" ||
+            serverType == "smallmoney") {
             return "real";
         }
         return "";
@@ -240,8 +255,10 @@ private:
     void castTo(int open) {
         int as = -1;
         for (int p = open + 1; p < match_[open]; ++p) {
-            if (kind(p) == SqlTokenKind::Open && match_[p] > p) p = match_[p];
-            else if (word(p) == "as") as = p;
+            if (kind(p) == SqlTokenKind::Open && match_[p] > p)
+                p = match_[p];
+            else if (word(p) == "as")
+                as = p;
         }
         if (as < 0) return;
         const std::string type = sqliteType(word(as + 1));
@@ -265,7 +282,8 @@ private:
     void top(int p) {
         if (word(p) != "top") return;
         const std::string before = word(p - 1);
-        if (before != "select" && !((before == "distinct" || before == "all") && word(p - 2) == "select")) return;
+        if (before != "select" && !((before == "distinct" || before == "all") && word(p - 2) == "select"))
+            return;
         int last = p + 1;
         std::string n;
         if (kind(p + 1) == SqlTokenKind::Number) {
@@ -294,7 +312,9 @@ private:
         const std::string& t = tok(p).text;
         if (t.size() != 10 || t.find_first_not_of("0123456789", 1) != 9) return;
         static const std::set<std::string> kRange = {"<", ">", "<=", ">="};
-        auto isRange = [&](int q) { return kind(q) == SqlTokenKind::Operator && kRange.count(tokens_[sig_[q]].text); };
+        auto isRange = [&](int q) {
+            return kind(q) == SqlTokenKind::Operator && kRange.count(tokens_[sig_[q]].text);
+        };
         const bool between = word(p - 1) == "between" || (word(p - 1) == "and" && word(p - 3) == "between");
         if (isRange(p - 1) || isRange(p + 1) || between) tok(p).text = "hq_isodate(" + t + ")";
     }
@@ -311,6 +331,8 @@ private:
 
 }  // namespace
 
-std::string translateToSqlite(std::string_view serverSql) { return Rewriter(serverSql).run(); }
+std::string translateToSqlite(std::string_view serverSql) {
+    return Rewriter(serverSql).run();
+}
 
 }  // namespace hq::db

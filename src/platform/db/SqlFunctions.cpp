@@ -32,7 +32,9 @@ void resultText(sqlite3_context* ctx, const std::string& s) {
 }
 
 // Byte offsets of UTF-8 characters, so that lengths and positions count letters as the server does.
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 size_t charCount(std::string_view s) {
     size_t n = 0;
@@ -50,7 +52,9 @@ size_t byteOffsetOfChar(std::string_view s, size_t chars) {
     return i;
 }
 
-char folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char folded(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 size_t findNoCase(std::string_view hay, std::string_view needle, size_t from) {
     if (needle.empty() || needle.size() > hay.size()) return std::string_view::npos;
@@ -77,7 +81,8 @@ void fnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_int64 start = argc > 2 ? sqlite3_value_int64(argv[2]) : 1;
     if (start < 1) start = 1;
     const size_t at = findNoCase(hay, needle, byteOffsetOfChar(hay, static_cast<size_t>(start - 1)));
-    sqlite3_result_int64(ctx, at == std::string_view::npos ? 0 : static_cast<sqlite3_int64>(charCount(hay.substr(0, at))) + 1);
+    sqlite3_result_int64(
+        ctx, at == std::string_view::npos ? 0 : static_cast<sqlite3_int64>(charCount(hay.substr(0, at))) + 1);
 }
 
 void fnLeft(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -140,7 +145,8 @@ std::string formatDateTime(const DateTime& dt) {
     std::string out = dt.date.toIso();
     if (!dt.hasTime) return out;
     char buf[64];
-    std::snprintf(buf, sizeof buf, " %02ld:%02ld:%02ld", dt.seconds / 3600, dt.seconds / 60 % 60, dt.seconds % 60);
+    std::snprintf(buf, sizeof buf, " %02ld:%02ld:%02ld", dt.seconds / 3600, dt.seconds / 60 % 60,
+                  dt.seconds % 60);
     return out + buf;
 }
 
@@ -164,8 +170,8 @@ void fnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         dt->date = dt->date.addMonths(static_cast<int>(3 * n));
     } else if (unit == "month" || unit == "mm" || unit == "m") {
         dt->date = dt->date.addMonths(static_cast<int>(n));
-    } else if (unit == "day" || unit == "dd" || unit == "d" || unit == "dayofyear" || unit == "dy" || unit == "y" ||
-               unit == "weekday" || unit == "dw" || unit == "w") {
+    } else if (unit == "day" || unit == "dd" || unit == "d" || unit == "dayofyear" || unit == "dy" ||
+               unit == "y" || unit == "weekday" || unit == "dw" || unit == "w") {
         dt->date = dt->date.addDays(static_cast<long>(n));
     } else if (unit == "week" || unit == "wk" || unit == "ww") {
         dt->date = dt->date.addDays(static_cast<long>(7 * n));
@@ -219,17 +225,22 @@ void registerDialectFunctions(sqlite3* db) {
         bool deterministic;
     };
     static constexpr Def kFunctions[] = {
-        {"len", 1, fnLen, true},           {"charindex", 2, fnCharIndex, true},
-        {"charindex", 3, fnCharIndex, true}, {"hq_left", 2, fnLeft, true},
-        {"hq_right", 2, fnRight, true},    {"hq_replace", 3, fnReplace, true},
-        {"hq_dateadd", 3, fnDateAdd, true}, {"hq_isodate", 1, fnIsoDate, true},
+        {"len", 1, fnLen, true},
+        {"charindex", 2, fnCharIndex, true},
+        {"charindex", 3, fnCharIndex, true},
+        {"hq_left", 2, fnLeft, true},
+        {"hq_right", 2, fnRight, true},
+        {"hq_replace", 3, fnReplace, true},
+        {"hq_dateadd", 3, fnDateAdd, true},
+        {"hq_isodate", 1, fnIsoDate, true},
         {"getdate", 0, fnGetDate, false},
     };
     for (const Def& f : kFunctions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) !=
             SQLITE_OK) {
-            throw DbError(kErrProvider, kSqliteSource, std::string("Cannot register the SQL function ") + f.name);
+            throw DbError(kErrProvider, kSqliteSource,
+                          std::string("Cannot register the SQL function ") + f.name);
         }
     }
 }

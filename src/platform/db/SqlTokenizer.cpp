@@ -12,11 +12,15 @@ bool isWordStart(char c) {
 bool isWordChar(char c) {
     return isWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$';
 }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+}
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c));
+}
 
 class Tokenizer {
-public:
+  public:
     explicit Tokenizer(std::string_view sql) : s_(sql) {}
 
     std::vector<SqlToken> run() {
@@ -24,10 +28,13 @@ public:
         return std::move(out_);
     }
 
-private:
-    void emit(SqlTokenKind kind, size_t from) { out_.push_back({kind, std::string(s_.substr(from, i_ - from))}); }
+  private:
+    void emit(SqlTokenKind kind, size_t from) {
+        out_.push_back({kind, std::string(s_.substr(from, i_ - from))});
+    }
 
-    // Quoted run ending at `close`, where a doubled `close` stands for one; an unterminated run takes the rest.
+    // Quoted run ending at `close`, where a doubled `close` stands for one; an unterminated run takes the
+    // rest.
     void skipQuoted(char close) {
         ++i_;
         while (i_ < s_.size()) {
@@ -83,12 +90,22 @@ private:
         }
         ++i_;
         switch (c) {
-            case '(': return emit(SqlTokenKind::Open, from);
-            case ')': return emit(SqlTokenKind::Close, from);
-            case ',': return emit(SqlTokenKind::Comma, from);
-            case '.': return emit(SqlTokenKind::Dot, from);
-            case '<': case '>': case '!': case '=': case '|': return comparison(c);
-            default: return emit(SqlTokenKind::Operator, from);
+            case '(':
+                return emit(SqlTokenKind::Open, from);
+            case ')':
+                return emit(SqlTokenKind::Close, from);
+            case ',':
+                return emit(SqlTokenKind::Comma, from);
+            case '.':
+                return emit(SqlTokenKind::Dot, from);
+            case '<':
+            case '>':
+            case '!':
+            case '=':
+            case '|':
+                return comparison(c);
+            default:
+                return emit(SqlTokenKind::Operator, from);
         }
     }
 
@@ -139,7 +156,8 @@ private:
         while (j < s_.size() && (s_[j] == ' ' || s_[j] == '\t')) ++j;
         const char second = j < s_.size() ? s_[j] : '\0';
         std::string op(1, first);
-        const bool pairs = (first == '<' && (second == '=' || second == '>')) || (first == '>' && second == '=') ||
+        const bool pairs = (first == '<' && (second == '=' || second == '>')) ||
+                           (first == '>' && second == '=') ||
                            (first == '!' && (second == '=' || second == '<' || second == '>')) ||
                            (first == '=' && second == '=') || (first == '|' && second == '|');
         // "||" and "==" only count when written together.
@@ -159,6 +177,8 @@ private:
 
 }  // namespace
 
-std::vector<SqlToken> tokenizeSql(std::string_view sql) { return Tokenizer(sql).run(); }
+std::vector<SqlToken> tokenizeSql(std::string_view sql) {
+    return Tokenizer(sql).run();
+}
 
 }  // namespace hq::db

@@ -8,7 +8,19 @@
 
 namespace hq::db {
 
-enum class SqlTokenKind { Space, Comment, String, QuotedName, Number, Word, Operator, Open, Close, Comma, Dot };
+enum class SqlTokenKind {
+    Space,
+    Comment,
+    String,
+    QuotedName,
+    Number,
+    Word,
+    Operator,
+    Open,
+    Close,
+    Comma,
+    Dot
+};
 
 struct SqlToken {
     SqlTokenKind kind;

@@ -10,22 +10,28 @@
 namespace hq::db {
 namespace {
 
+// ASCII folding without the locale: names are looked up on every row of a report.
+char foldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 std::string folded(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = foldAscii(c);
     return out;
 }
 
 bool equalsFolded(std::string_view text, const std::string& foldedName) {
     if (text.size() != foldedName.size()) return false;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != foldedName[i]) return false;
+        if (foldAscii(text[i]) != foldedName[i]) return false;
     }
     return true;
 }
 
 DbError noSuchIndex(int index) {
-    return DbError(kErrNoSuchField, kSqliteSource, "Field index " + std::to_string(index) + " is out of range.");
+    return DbError(kErrNoSuchField, kSqliteSource,
+                   "Field index " + std::to_string(index) + " is out of range.");
 }
 
 DbError atEof() {
@@ -78,14 +84,28 @@ const std::string& FieldNames::name(int index) const {
 }
 
 int FieldNames::indexOf(std::string_view name) const {
+    // A row loop reads its fields in the same order on every row: the field after the last one found is
+    // tried first, then an exact spelling, then any spelling.
+    auto found = [this](int i) {
+        next_ = i + 1;
+        return i;
+    };
+    if (next_ < count() && (names_[next_] == name || equalsFolded(name, folded_[next_]))) return found(next_);
     for (int i = 0; i < count(); ++i) {
-        if (equalsFolded(name, folded_[i])) return i;
+        if (names_[i] == name) return found(i);
+    }
+    for (int i = 0; i < count(); ++i) {
+        if (equalsFolded(name, folded_[i])) return found(i);
     }
     return -1;
 }
 
 ForwardOnlyRecordset::ForwardOnlyRecordset(sqlite3_stmt* stmt, std::string sql)
-    : stmt_(stmt), sql_(std::move(sql)), names_(stmt), values_(names_.count()), loadedRow_(names_.count(), 0) {
+    : stmt_(stmt),
+      sql_(std::move(sql)),
+      names_(stmt),
+      values_(names_.count()),
+      loadedRow_(names_.count(), 0) {
     try {
         step();
     } catch (...) {
@@ -94,7 +114,9 @@ ForwardOnlyRecordset::ForwardOnlyRecordset(sqlite3_stmt* stmt, std::string sql)
     }
 }
 
-ForwardOnlyRecordset::~ForwardOnlyRecordset() { sqlite3_finalize(stmt_); }
+ForwardOnlyRecordset::~ForwardOnlyRecordset() {
+    sqlite3_finalize(stmt_);
+}
 
 void ForwardOnlyRecordset::step() {
     ++row_;

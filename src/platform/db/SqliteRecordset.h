@@ -12,21 +12,22 @@ namespace hq::db {
 
 // Column names and the case-insensitive lookup shared by both cursor kinds.
 class FieldNames {
-public:
+  public:
     explicit FieldNames(sqlite3_stmt* stmt);
     int count() const { return static_cast<int>(names_.size()); }
     const std::string& name(int index) const;
     int indexOf(std::string_view name) const;
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<std::string> folded_;
+    mutable int next_ = 0;
 };
 
 // Streams rows straight from sqlite3_step. A field is read from the statement the first time it is asked
 // for on the current row, into a slot whose buffer is reused from row to row.
 class ForwardOnlyRecordset final : public Recordset {
-public:
+  public:
     ForwardOnlyRecordset(sqlite3_stmt* stmt, std::string sql);
     ~ForwardOnlyRecordset() override;
 
@@ -39,7 +40,7 @@ public:
     const Value& field(int index) const override;
     using Recordset::field;
 
-private:
+  private:
     void step();
 
     sqlite3_stmt* stmt_;
@@ -53,7 +54,7 @@ private:
 
 // Reads every row when opened, so that the record count is known before the first read.
 class KeysetRecordset final : public Recordset {
-public:
+  public:
     KeysetRecordset(sqlite3_stmt* stmt, std::string sql);
 
     bool eof() const override { return current_ >= rows_; }
@@ -65,7 +66,7 @@ public:
     const Value& field(int index) const override;
     using Recordset::field;
 
-private:
+  private:
     FieldNames names_;
     std::vector<Value> cells_;
     size_t rows_ = 0;

@@ -26,7 +26,9 @@ std::optional<double> parseNumber(std::string_view text) {
     return v;
 }
 
-std::int64_t roundHalfAway(double v) { return static_cast<std::int64_t>(std::llround(v)); }
+std::int64_t roundHalfAway(double v) {
+    return static_cast<std::int64_t>(std::llround(v));
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -94,7 +96,8 @@ std::optional<Date> Value::toDate() const {
                           std::string(t.substr(6, 2));
         return Date::fromIso(iso);
     }
-    if (t.size() >= 10 && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) return Date::fromIso(t.substr(0, 10));
+    if (t.size() >= 10 && (t.size() == 10 || t[10] == ' ' || t[10] == 'T'))
+        return Date::fromIso(t.substr(0, 10));
     return std::nullopt;
 }
 

@@ -9,16 +9,17 @@ namespace {
 
 // Joins the names of the shops whose id is at least @intFrom into @strNames; Null when there are none.
 void spShopNames(Connection& connection, std::vector<Parameter>& params) {
-    auto rs = connection.execute("select ShopName from aShops where ShopID >= ? order by ShopID", CursorType::ForwardOnly,
-                                 {params[0].value});
+    auto rs = connection.execute("select ShopName from aShops where ShopID >= ? order by ShopID",
+                                 CursorType::ForwardOnly, {params[0].value});
     std::string names;
     for (; !rs->eof(); rs->moveNext()) names += (names.empty() ? "" : ",") + rs->field(0).toString();
     params[1].value = names.empty() ? Value() : Value(names);
 }
 
 TEST(Command, RunsARegisteredProcedureAndReturnsOutputParameters) {
-    testing::MemoryDb db("create table aShops(ShopID integer, ShopName text);"
-                         "insert into aShops values (1, 'North'), (2, 'South');");
+    testing::MemoryDb db(
+        "create table aShops(ShopID integer, ShopName text);"
+        "insert into aShops values (1, 'North'), (2, 'South');");
     registerProcedure("spShopNames", spShopNames);
     Command command(db.shared(), "SPSHOPNAMES");
     command.addParameter("@intFrom", ParameterDirection::Input, 1);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SuiteFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("hq_db_test_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -22,8 +22,10 @@ protected:
         path_ = (dir_ / "suite.db").string();
         sqlite3* db = nullptr;
         sqlite3_open(path_.c_str(), &db);
-        sqlite3_exec(db, "create table aShops(ShopID integer primary key, ShopName text);"
-                         "insert into aShops values (1, 'Main Shop');", nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "create table aShops(ShopID integer primary key, ShopName text);"
+                     "insert into aShops values (1, 'Main Shop');",
+                     nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -66,7 +68,8 @@ TEST_F(SuiteFile, MissingFileIsAnErrorAndNoFileIsCreated) {
 
 TEST_F(SuiteFile, FileThatIsNoDatabaseIsAnError) {
     const std::string other = (dir_ / "notes.txt").string();
-    std::ofstream(other) << "these are not the tables you are looking for, not even close to a database header";
+    std::ofstream(other)
+        << "these are not the tables you are looking for, not even close to a database header";
     EXPECT_EQ(errorNumber([&] { Connection::openSqlite(other); }), kErrOpen);
 }
 

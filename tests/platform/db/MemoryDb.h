@@ -10,7 +10,7 @@
 namespace hq::db::testing {
 
 class MemoryDb {
-public:
+  public:
     explicit MemoryDb(const char* script = "") {
         sqlite3_open(":memory:", &db_);
         run(script);
@@ -32,7 +32,7 @@ public:
     std::shared_ptr<Connection> shared() { return connection_; }
     sqlite3* handle() { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::shared_ptr<Connection> connection_;
 };

@@ -10,7 +10,8 @@ constexpr const char* kItems =
     "create table aItem(ItemID integer primary key, ItemCode text, Price real, Brand text, PackDate text);"
     "insert into aItem values (1, 'A-1', 10.5, 'Acme', '2026-01-31');"
     "insert into aItem values (2, 'B-2', 3, null, null);"
-    "insert into aItem values (3, 'C-3', 0.1, 'L''Or\xC3\xA9" "al', '2026-02-28 10:15:00');";
+    "insert into aItem values (3, 'C-3', 0.1, 'L''Or\xC3\xA9"
+    "al', '2026-02-28 10:15:00');";
 
 long errorNumber(const std::function<void()>& action) {
     try {
@@ -62,7 +63,9 @@ TEST(Recordset, FieldsByNameIgnoreCaseAndUnknownNamesFail) {
         auto rs = db.connection().execute("select ItemCode, Brand from aItem where ItemID = 3", cursor);
         EXPECT_EQ(rs->fieldIndex("BRAND"), 1);
         EXPECT_EQ((*rs)["itemCODE"].toString(), "C-3");
-        EXPECT_EQ(rs->field("brand").toString(), "L'Or\xC3\xA9" "al");
+        EXPECT_EQ(rs->field("brand").toString(),
+                  "L'Or\xC3\xA9"
+                  "al");
         EXPECT_EQ(rs->fieldIndex("Price"), -1);
         EXPECT_EQ(errorNumber([&] { rs->field("Price"); }), kErrNoSuchField);
         EXPECT_EQ(errorNumber([&] { rs->field(2); }), kErrNoSuchField);
@@ -83,25 +86,32 @@ TEST(Recordset, ValuesKeepTheirTypesAndNull) {
         EXPECT_EQ(rs->field("Brand").toString(), "");
         EXPECT_EQ(rs->field("Price").toString(), "3");
         rs->moveNext();
-        EXPECT_EQ(rs->field("Brand").toString(), "L'Or\xC3\xA9" "al");
+        EXPECT_EQ(rs->field("Brand").toString(),
+                  "L'Or\xC3\xA9"
+                  "al");
         EXPECT_EQ(rs->field("PackDate").toDate(), (Date{2026, 2, 28}));
     }
 }
 
 TEST(Recordset, ParametersBindInOrder) {
     testing::MemoryDb db(kItems);
-    auto rs = db.connection().execute("select ItemCode from aItem where Brand = ? and Price > ?", CursorType::Keyset,
-                                      {Value("L'Or\xC3\xA9" "al"), Value(0.05)});
+    auto rs = db.connection().execute("select ItemCode from aItem where Brand = ? and Price > ?",
+                                      CursorType::Keyset,
+                                      {Value("L'Or\xC3\xA9"
+                                             "al"),
+                                       Value(0.05)});
     ASSERT_EQ(rs->recordCount(), 1);
     EXPECT_EQ(rs->field(0).toString(), "C-3");
-    EXPECT_EQ(errorNumber([&] { db.connection().execute("select ? + ?", CursorType::ForwardOnly, {Value(1)}); }),
-              kErrProvider);
+    EXPECT_EQ(
+        errorNumber([&] { db.connection().execute("select ? + ?", CursorType::ForwardOnly, {Value(1)}); }),
+        kErrProvider);
 }
 
 TEST(Recordset, ServerDialectRunsThroughExecute) {
     testing::MemoryDb db(kItems);
     auto rs = db.connection().execute(
-        "select isnull(Brand, '-') + ' / ' + ItemCode, DateAdd(month, 1, PackDate) from aItem order by ItemID",
+        "select isnull(Brand, '-') + ' / ' + ItemCode, DateAdd(month, 1, PackDate) from aItem order by "
+        "ItemID",
         CursorType::Keyset);
     EXPECT_EQ(rs->field(0).toString(), "Acme / A-1");
     EXPECT_EQ(rs->field(1).toString(), "2026-02-28");  // 31 January plus a month is the last day of February

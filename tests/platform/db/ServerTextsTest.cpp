@@ -27,7 +27,8 @@ TEST(ServerTexts, TranslateToValidSqlite) {
         if (sqlite3_prepare_v2(db, translated.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
             const std::string error = sqlite3_errmsg(db);
             EXPECT_TRUE(error.rfind("no such table", 0) == 0 || error.rfind("no such column", 0) == 0)
-                << name << ": " << error << "\n" << translated;
+                << name << ": " << error << "\n"
+                << translated;
         }
         sqlite3_finalize(stmt);
         ++checked;

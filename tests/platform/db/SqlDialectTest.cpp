@@ -22,7 +22,8 @@ const Case kCases[] = {
     // Concatenation: every "+" of a chain that holds a text operand.
     {"cast chain", "select '01/'+cast(StartMonth as varchar) + '/'+ cast(StartYear as varchar) from f",
      "select '01/'||cast(StartMonth as text) || '/'|| cast(StartYear as text) from f"},
-    {"columns joined by a literal", "select a.first + ' ' + a.last from t a", "select a.first || ' ' || a.last from t a"},
+    {"columns joined by a literal", "select a.first + ' ' + a.last from t a",
+     "select a.first || ' ' || a.last from t a"},
     {"text operand at the end", "select a + b + 'x' from t", "select a || b || 'x' from t"},
     {"numeric addition stays", "select qty + 1, a.x+b.y from t", "select qty + 1, a.x+b.y from t"},
     {"plus inside a literal untouched", "select 'a+b' + c from t", "select 'a+b' || c from t"},
@@ -44,31 +45,41 @@ const Case kCases[] = {
      "select 1 from v where d between hq_isodate('20260101') and hq_isodate('20260131')"},
     {"eight digits compared for equality stay text", "select 1 from aitem where itemcode = '20260101'",
      "select 1 from aitem where itemcode = '20260101'"},
-    {"like pattern untouched", "select 1 from v where c like '%20260101%'", "select 1 from v where c like '%20260101%'"},
+    {"like pattern untouched", "select 1 from v where c like '%20260101%'",
+     "select 1 from v where c like '%20260101%'"},
     // Types and names.
     {"cast with a length", "select cast(x as varchar(20)), cast(y as nvarchar(max)), cast(z as int)",
      "select cast(x as text), cast(y as text), cast(z as integer)"},
     {"convert without style", "select convert(varchar(10), qty) from t", "select cast( qty as text) from t"},
-    {"bracketed names", "select [Item Code], [a]]b] from [aitem]", "select \"Item Code\", \"a]b\" from \"aitem\""},
+    {"bracketed names", "select [Item Code], [a]]b] from [aitem]",
+     "select \"Item Code\", \"a]b\" from \"aitem\""},
     {"unicode literal prefix", "select N'Caf\xC3\xA9' from t", "select 'Caf\xC3\xA9' from t"},
-    {"top", "select top 10 itemid from aitem order by itemid", "select itemid from aitem order by itemid limit 10"},
+    {"top", "select top 10 itemid from aitem order by itemid",
+     "select itemid from aitem order by itemid limit 10"},
     {"top in a sub-select", "select a from t where a in (select distinct top (3) b from u)",
      "select a from t where a in (select distinct b from u limit 3)"},
     {"left and right functions", "select left(a, 2), right(a, 3) from t left join u on 1=1",
      "select hq_left(a, 2), hq_right(a, 3) from t left join u on 1=1"},
-    {"replace is the server's case-insensitive one", "select replace(replace(n, 'shop','Outlet'),'godown','Store')",
+    {"replace is the server's case-insensitive one",
+     "select replace(replace(n, 'shop','Outlet'),'godown','Store')",
      "select hq_replace(hq_replace(n, 'shop','Outlet'),'godown','Store')"},
-    {"negated comparisons", "select 1 where a !< b and c !> d and e ! = f", "select 1 where a >= b and c <= d and e != f"},
-    {"number run into a keyword", "select 1 from s where s.shopid=1and x=0x1F", "select 1 from s where s.shopid=1 and x=0x1F"},
+    {"negated comparisons", "select 1 where a !< b and c !> d and e ! = f",
+     "select 1 where a >= b and c <= d and e != f"},
+    {"number run into a keyword", "select 1 from s where s.shopid=1and x=0x1F",
+     "select 1 from s where s.shopid=1 and x=0x1F"},
     {"comments kept", "select a -- isnull(\n from t /* + 'x' */", "select a -- isnull(\n from t /* + 'x' */"},
     {"unterminated literal kept as it is", "select 'abc", "select 'abc"},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.server; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.server;
+}
 
 class SqlDialectTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SqlDialectTest, TranslatesToSqlite) { EXPECT_EQ(translateToSqlite(GetParam().server), GetParam().sqlite); }
+TEST_P(SqlDialectTest, TranslatesToSqlite) {
+    EXPECT_EQ(translateToSqlite(GetParam().server), GetParam().sqlite);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, SqlDialectTest, ::testing::ValuesIn(kCases), [](const auto& info) {
     std::string name = info.param.name;

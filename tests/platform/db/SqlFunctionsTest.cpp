@@ -35,7 +35,9 @@ const Case kCases[] = {
     {"select 1 where length(getdate()) = 19", Value(1)},
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.serverSql; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.serverSql;
+}
 
 class SqlFunctions : public ::testing::TestWithParam<Case> {};
 

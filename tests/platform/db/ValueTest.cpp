@@ -41,7 +41,9 @@ TEST_P(ValueConversion, ConvertsLikeAVariant) {
     EXPECT_EQ(c.value.toBool(), c.asBool);
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueConversion, ::testing::ValuesIn(kCases), [](const auto& info) {
     std::string name = info.param.name;

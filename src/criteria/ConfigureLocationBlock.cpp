@@ -107,11 +107,14 @@ void configureItemsInStock(frmInventrotyReports& w) {
     open.setVisible(true);
     open.move(2500, 430, open.width(), open.height());
     open.setValue(0);
-    auto& locationWise = w.check("chkLocWise");
+    auto& locationWise = w.check("chkLocWise(0)");
     locationWise.setVisible(true);
     locationWise.setValue(0);
     w.check("chkShipment").setValue(0);
-    w.control("dtpInvValuation").setTop(3510);
+    // The label goes where its picker is: the restored layout puts it back in the bin-card block.
+    auto& valuation = w.control("dtpInvValuation");
+    w.control("lblInvValuation").setContainer(valuation.container());
+    valuation.setTop(3510);
     show(w, {"dtpInvValuation", "lblInvValuation"});
     w.control("lblInvValuation").setTop(3510 + kLabelDrop);
     auto& active = w.check("chkActive");

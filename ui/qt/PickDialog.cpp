@@ -38,7 +38,10 @@ PickDialog::PickDialog(const desktop::PickRequest& request, QWidget* parent)
         if (chosenRow()) accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        table_->selectRow(row);
+        accept();
+    });
     connect(search_, &QLineEdit::textChanged, this, [this] { filter(); });
     connect(field_, &QComboBox::currentIndexChanged, this, [this] { filter(); });
     fill();

@@ -1,0 +1,40 @@
+#pragma once
+// One item stock request while it is built: the engine control, the criteria read once, the growing formula.
+#include <string>
+
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+struct ItemStockRun {
+    RequestContext& request;
+    const frmInventrotyReports& window;
+    std::string formula;
+    std::string brandClause;  // " and {aitem.brand}='...'" or empty
+    std::string userName;
+    std::string departmentName;
+    std::string categoryIds;
+    std::string categoryNames;
+    bool categories = false;  // categories are selected (else all categories are asked for)
+    bool negative = false, opening = false, shipment = false, stockItems = false, locationWise = false;
+
+    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
+    // Reads the title back and appends to it, so that every piece lands after the ones before.
+    void appendTitle(const std::string& piece) const {
+        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
+    }
+};
+
+void godownRoad(ItemStockRun& run);
+void shopRoad(ItemStockRun& run);
+void companyRoad(ItemStockRun& run);
+void locationRoad(ItemStockRun& run);
+
+// "DisplayCurrency;..;True" and "ExRate;..;true" in the company's or the login department's currency.
+std::string displayCurrencyText(const BasHQReports& state);
+std::string exchangeRateText(const BasHQReports& state);
+
+// A text inside single quotes of a formula, its quotes doubled.
+std::string formulaText(const std::string& text);
+
+}  // namespace hq::reports

@@ -1,0 +1,59 @@
+#include "reports/RequestSteps.h"
+
+#include "platform/desktop/Desktop.h"
+#include "reports/EngineControl.h"
+#include "reports/PrintStamp.h"
+#include "reports/RequestEvents.h"
+#include "reports/SharedCriteria.h"
+#include "window/frmInventrotyReports.h"
+
+namespace hq::reports {
+namespace {
+
+constexpr int kMaximised = 2;
+
+// The preview window shows the rendered report one page at a time (pages counted from 1).
+class ReportPreview : public desktop::PreviewContent {
+  public:
+    explicit ReportPreview(std::shared_ptr<engine::RenderedReport> report) : report_(std::move(report)) {}
+    std::size_t pageCount() const override { return static_cast<std::size_t>(report_->pageCount()); }
+    std::string pageHtml(std::size_t page) const override { return report_->pageHtml(static_cast<int>(page)); }
+
+  private:
+    std::shared_ptr<engine::RenderedReport> report_;
+};
+
+}  // namespace
+
+void requestHead(RequestContext& request, const std::string& caption) {
+    auto& crpt = request.crpt;
+    crpt.setHostConnection(request.state.adocon);
+    const auto logOn = engineLogOnValues();
+    crpt.LogOn(logOn.driver, logOn.dataSource, logOn.database, logOn.user, logOn.password);
+    crpt.Prepare();
+    crpt.ReportFile(request.reportFile);
+    crpt.WindowTitle(caption);
+    crpt.WindowState(kMaximised);
+    for (std::size_t option = 0; option < 8; ++option) crpt.PreviewOptions(option, true);
+    request.criteria = collectSharedCriteria(request.window);
+}
+
+void requestTail(RequestContext& request) {
+    auto& crpt = request.crpt;
+    auto& screen = desktop::current();
+    crpt.WindowTitle(crpt.WindowTitle() + printedOnSuffix());
+    crpt.Run(1);
+    if (auto report = crpt.lastReport())
+        screen.openPreview(crpt.WindowTitle(), std::make_shared<ReportPreview>(report));
+    const desktop::WindowId preview = screen.findWindow(crpt.WindowTitle());
+    screen.doEvents();
+    const bool empty = crpt.RecordCount() == 0;
+    if (empty && preview != 0) screen.destroyWindow(preview);
+    announceRun(crpt, !empty);
+    if (empty)
+        screen.messageBox("No data to Print", desktop::MessageIcon::Information, request.state.MsgBoxTitle);
+    screen.setFocus(request.window.tree());
+    if (!empty && preview != 0) screen.bringWindowToTop(preview);
+}
+
+}  // namespace hq::reports

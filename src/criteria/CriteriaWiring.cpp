@@ -1,0 +1,21 @@
+#include "criteria/CriteriaCascades.h"
+#include "criteria/CriteriaValidation.h"
+#include "window/WindowHooks.h"
+
+namespace hq::criteria {
+
+void wireCascades(frmInventrotyReports& w) {
+    wireBinCardCascades(w);
+    wireLocationCascades(w);
+    wireAllBoxes(w);
+    wireStockOptions(w);
+    // Last: controls with a key handler of their own keep it.
+    wireEnterRule(w);
+}
+
+namespace {
+const WindowWiringRegistrar cascades("criteria.cascades", &wireCascades);
+const WindowWiringRegistrar okAction("criteria.ok", &wireOkAction);
+}  // namespace
+
+}  // namespace hq::criteria

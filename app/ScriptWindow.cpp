@@ -4,17 +4,10 @@
 
 #include "platform/forms/Form.h"
 #include "entry/BasHQReports.h"
+#include "reports/RequestEvents.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::app {
-namespace {
-
-std::function<void(const nlohmann::json&)>& requestReceiver() {
-    static std::function<void(const nlohmann::json&)> receiver;
-    return receiver;
-}
-
-}  // namespace
 
 nlohmann::json windowStateJson(forms::Form& form) {
     const auto& window = module().reportWindow;
@@ -23,10 +16,14 @@ nlohmann::json windowStateJson(forms::Form& form) {
 }
 
 void watchReportRequests(std::function<void(const nlohmann::json&)> receiver) {
-    requestReceiver() = std::move(receiver);
+    reports::setRequestListener(std::move(receiver));
 }
 
-void exportLastReport(const std::string& path) { throw std::runtime_error("no report has been run yet"); }
+void exportLastReport(const std::string& path) {
+    const auto report = reports::lastReport();
+    if (!report) throw std::runtime_error("no report has been run yet");
+    report->exportTo(path);
+}
 
 void runFetchCommand(const ScriptCommand& command, forms::Form& form) {
     throw std::runtime_error("the item fetch dialog is not open");

@@ -48,18 +48,17 @@ void godownFormula(ItemStockRun& run, const std::string& id, const std::string& 
     // All categories: the brand counts only when the brand chooser agrees.
     const std::string brand = chosen(run.window, "cboBrand") ? run.brandClause : std::string();
     const std::string byGodown = "{vwgodownstockitemwithnegative.gsgodownid}= " + id + brand + active;
+    // As with categories, negative stock replaces the plain form and having-stock-only is a variant of it.
     if (!run.negative) {
-        run.formula = "{vwgodownstockitemwithnegative.stock}<>0 and " + byGodown;
+        run.formula = (run.stockItems ? "{vwgodownstockitemwithnegative.stock}>0 and "
+                                      : "{vwgodownstockitemwithnegative.stock}<>0 and ") +
+                      byGodown;
         run.appendTitle(" - " + name + " - All categories");
     } else {
         run.formula = " {vwgodownstockitemwithnegative.gsGodownID} = " + id +
                       " and {vwgodownstockitemwithnegative.stock}<0" + brand + active;
         run.param(11, department);
         run.appendTitle(" - " + name + " - Negative Stock - " + " - All categories");
-    }
-    if (run.stockItems) {
-        run.formula = "{vwgodownstockitemwithnegative.stock}>0 and " + byGodown;
-        run.appendTitle(" - " + name + " - All categories");
     }
     if (run.opening) {
         run.formula = openingHead + opening + brand + active;
@@ -93,15 +92,12 @@ void shopFormula(ItemStockRun& run, const std::string& id, const std::string& na
         return;
     }
     if (!run.negative) {
-        run.formula = "{vwinquiryshopstock.stock}<>0 and " + std::string(" {aShopItemDetail.ShopID} = ") + id;
+        run.formula = (run.stockItems ? "{vwinquiryshopstock.stock}>0 and " : "{vwinquiryshopstock.stock}<>0 and ") +
+                      std::string(" {aShopItemDetail.ShopID} = ") + id;
         run.appendTitle(" - " + name + " - All Categories");
     } else {
         run.formula = " {aShopItemDetail.ShopID} = " + id + " and {vwshopstockitemwithnegative.stock}<0" + active;
         run.appendTitle(" - " + name + " - Negative Stock -  All Categories");
-    }
-    if (run.stockItems) {
-        run.formula = "{vwinquiryshopstock.stock}>0 and " + std::string(" {aShopItemDetail.ShopID} = ") + id;
-        run.appendTitle(" - " + name + " - All Categories");
     }
     if (run.opening) {
         run.formula = openingHead + opening + active;

@@ -72,7 +72,7 @@ TEST(PickDialogTest, DoubleClickPicksAndCancelPicksNothing) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<PickDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        emit dialog->table()->cellDoubleClicked(1, 2);
+        Q_EMIT dialog->table()->cellDoubleClicked(1, 2);
     });
     EXPECT_EQ(qt.pick(request), 1u);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });

@@ -154,7 +154,7 @@ TEST_F(FormBindingTest, ControlArrayElementsGetAndLoseWidgets) {
 TEST_F(FormBindingTest, AUserChoiceRaisesTheReactionOnceAndAnAssignmentNone) {
     auto* box = widget<QComboBox>("cboGodown");
     box->setCurrentIndex(1);
-    emit box->activated(1);
+    Q_EMIT box->activated(1);
     EXPECT_EQ(n.comboClick, 1);
     EXPECT_EQ(form.get<ComboBox>("cboGodown").listIndex(), 1);
 
@@ -198,7 +198,7 @@ TEST_F(FormBindingTest, ARefusedActionPutsTheWidgetBack) {
     auto* chk = widget<QCheckBox>("chkAll");
     form.control("fraA").setEnabled(false);
     chk->setChecked(true);
-    emit chk->clicked(true);
+    Q_EMIT chk->clicked(true);
     EXPECT_EQ(n.checkClick, 0);
     EXPECT_FALSE(chk->isChecked());
     EXPECT_FALSE(window->lastUserError().isEmpty());
@@ -247,7 +247,7 @@ TEST_F(FormBindingTest, TreeShowsNodesWithTheirImagesAndPassesClicks) {
     ASSERT_NE(binder->item("inv7"), nullptr);
     EXPECT_TRUE(binder->item("REPORT")->isExpanded());
     EXPECT_EQ(binder->item("inv7")->text(0), "Item stock");
-    emit tree->itemClicked(binder->item("inv7"), 0);
+    Q_EMIT tree->itemClicked(binder->item("inv7"), 0);
     EXPECT_EQ(n.nodeClick, 1);
     EXPECT_EQ(model.selectedKey(), "inv7");
     EXPECT_EQ(tree->currentItem(), binder->item("inv7"));

@@ -138,7 +138,7 @@ void FormWindow::formChanged(forms::Form&, std::string_view property) {
         closingFromModel_ = true;
         hide();
         closingFromModel_ = false;
-        emit unloaded();
+        Q_EMIT unloaded();
     }
 }
 
@@ -173,7 +173,7 @@ void FormWindow::changeEvent(QEvent* event) {
         wasDeactivated_ = true;
     } else if (wasDeactivated_) {
         wasDeactivated_ = false;
-        emit reactivated();
+        Q_EMIT reactivated();
     }
 }
 

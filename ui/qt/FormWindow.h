@@ -42,7 +42,7 @@ public:
     // Re-reads every control from the model, adding and dropping widgets to match its controls.
     void syncAll();
 
-signals:
+Q_SIGNALS:
     void unloaded();
     // The window became the active one again after another window had been (the model's later Activate).
     void reactivated();

@@ -78,6 +78,25 @@ TEST_F(CascadeTest, GodownAndShopExcludeEachOther) {
     EXPECT_EQ(w().combo("cbobinshop").listIndex(), -1);
 }
 
+TEST_F(CascadeTest, SalesPersonsFollowTheChosenShopInEveryCase) {
+    open();
+    select("inv7");
+    user::choose(w().combo("cboinvshop"), "North");
+    EXPECT_EQ(entries("cbosalesperson"), Names{"Asha"});
+    user::choose(w().combo("cboGodown"), "Central");  // clears the shop
+    EXPECT_EQ(entries("cbosalesperson"), (Names{"Asha", "Ravi"}));
+}
+
+TEST_F(CascadeTest, ShopLocationsFollowTheBinCardShop) {
+    open();
+    select("shoplocwise");
+    user::choose(w().combo("cbobinshop"), "South");
+    EXPECT_EQ(entries("cbonewlocation"), Names{"Back room"});
+    w().combo("cbobinshop").setListIndex(-1);
+    EXPECT_TRUE(entries("cbonewlocation").empty()) << "no shop, no shop locations";
+    EXPECT_TRUE(logs().empty());
+}
+
 TEST_F(CascadeTest, StockBalanceGodownUnticksBothAllBoxes) {
     open();
     select("StockBal");

@@ -8,6 +8,7 @@
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/UserActions.h"
+#include "reports/RequestEvents.h"
 
 namespace hq::test {
 namespace {
@@ -218,6 +219,26 @@ TEST_F(ValidationTest, LocationCaptionIsTheDepartmentAtADepartmentLogin) {
     module().intDepartmentID = 0;
     EXPECT_TRUE(ok());
     EXPECT_EQ(criteria::locationCaption(w()), "North");
+}
+
+TEST_F(ValidationTest, OkGeneratesOnlyWhenTheChecksPass) {
+    open();
+    int requests = 0;
+    reports::setRequestListener([&requests](const nlohmann::json&) { ++requests; });
+    select("inv2");
+    user::type(w().combo("cboinvshop"), "Nowhere");
+    user::click(w().button("cmdOk"));
+    EXPECT_EQ(events(), (Events{message("Selected shop is invalid. Can not continue."), focus("cboinvshop")}));
+    EXPECT_EQ(requests, 0);
+
+    select("inv7");
+    user::choose(w().combo("cboGodown"), "Central");
+    user::click(w().button("cmdOk"));
+    reports::setRequestListener({});
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(logs().empty());
+    EXPECT_EQ(dynamic_cast<desktop::RecordingDesktop&>(desktop::current()).mousePointer(),
+              desktop::MousePointer::Default);
 }
 
 }  // namespace

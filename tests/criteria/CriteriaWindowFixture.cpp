@@ -72,6 +72,11 @@ void CriteriaWindowTest::open(const GroupRestrictions& restrictions, bool aliase
     suite.addMovement({.type = "RCV", .godownId = d.central, .itemId = d.cable1, .qtyIn = 5, .unitCost = 2});
     suite.addMovement({.type = "RCV", .godownId = d.central, .itemId = d.lamp1, .qtyIn = 3, .unitCost = 4});
     suite.addMovement({.type = "RCV", .shopId = d.north, .itemId = d.switch1, .qtyIn = 2, .unitCost = 1});
+    suite.addSalesPerson("Asha", {d.north});
+    suite.addSalesPerson("Ravi", {d.south});
+    suite.addSalesPerson("Kiran", {d.north}, "Manager");
+    suite.addShopLocation(d.north, "Front shelf");
+    suite.addShopLocation(d.south, "Back room");
 
     const int group = suite.addUserGroup("Staff", restrictions);
     const int user = suite.addUser("clerk", group);

@@ -19,7 +19,8 @@ namespace hq::test {
 //   categories "Cables", "Lamps", "Switches";
 //   Central stocks Cables and Lamps, East stocks Switches; North stocks Switches, South stocks Cables;
 //   items: Cable 1 (Cables, in Central), Cable 2 (Cables, inactive), Lamp 1 (Lamps, in Central),
-//   Switch 1 (Switches, in North).
+//   Switch 1 (Switches, in North); sales persons Asha (North) and Ravi (South), and Kiran (North) who is
+//   a manager; shop locations "Front shelf" (North) and "Back room" (South).
 struct DemoIds {
     int company = 0, department = 0;
     int north = 0, south = 0, central = 0, east = 0;
@@ -41,6 +42,7 @@ class CriteriaWindowTest : public ::testing::Test {
     std::vector<std::string> entries(const std::string& control) const;
     std::vector<nlohmann::json> messagesAndFocus() const;
     std::vector<nlohmann::json> logs() const;
+    const std::vector<nlohmann::json>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // Tab keys sent to the window (a headless window is not the active one, so they move no focus here).
     int tabsSent() const { return *tabs_; }

@@ -5,12 +5,23 @@
 #include "reports/ItemStockReport.h"
 
 namespace hq::reports {
+namespace {
+
+std::map<std::string, FamilyBuilder>& registry() {
+    static std::map<std::string, FamilyBuilder> families;
+    return families;
+}
+
+const FamilyRegistrar itemStock({"inv7", "LocStockSSRS"}, buildItemStockReport);
+
+}  // namespace
+
+void registerFamily(std::initializer_list<const char*> reportConstants, FamilyBuilder builder) {
+    for (const char* constant : reportConstants) registry()[constant] = builder;
+}
 
 const FamilyBuilder* familyFor(const std::string& reportConstant) {
-    static const std::map<std::string, FamilyBuilder> families = {
-        {"inv7", buildItemStockReport},
-        {"LocStockSSRS", buildItemStockReport},
-    };
+    const auto& families = registry();
     const auto found = families.find(reportConstant);
     return found == families.end() ? nullptr : &found->second;
 }

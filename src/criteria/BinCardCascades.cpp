@@ -58,8 +58,8 @@ void cboBinGdn_Change(frmInventrotyReports& w) {
     auto& godown = w.combo("cboBinGdn");
     auto& categories = w.combo("cboBinCategory");
     if (!isChosen(godown) && !w.label("lblnewlocation").visible() && godown.listCount() > 0) {
-        fillFrom(categories, withCategoryFilter(" aitemcategory", " where itemcategoryid  "), " itemcategoryid",
-                 "categorynamedescription");
+        fillFrom(categories, withCategoryFilter(" aitemcategory", " where itemcategoryid  "),
+                 " itemcategoryid", "categorynamedescription");
     } else if (isChosen(godown)) {
         const std::string id = chosenId(godown);
         fillFrom(categories, " aitemcategory a, agodownitemcategory g ", " itemcategoryid",
@@ -72,8 +72,8 @@ void cboBinGdn_Change(frmInventrotyReports& w) {
 
 void cbobinshop_KeyPress(frmInventrotyReports& w) {
     auto& shop = w.combo("cbobinshop");
-    const bool skipped = selectedNodeIs(w, "kegreturn") || selectedNodeIs(w, "purstock") ||
-                         selectedNodeIs(w, "ShopExpWise");
+    const bool skipped =
+        selectedNodeIs(w, "kegreturn") || selectedNodeIs(w, "purstock") || selectedNodeIs(w, "ShopExpWise");
     if (!skipped && isChosen(shop)) {
         fillFrom(w.combo("cboBinCategory"), "aitemcategory a, ashopitemcategory c", "a.itemcategoryid",
                  "a.categorynamedescription",
@@ -96,12 +96,14 @@ void cboBinCategory_Click(frmInventrotyReports& w) {
     std::string condition;
     if (isChosen(godown)) {
         table = "vwgdnbincard va, aitem i, vwitemdescription vw";
-        condition = " vw.itemid=i.itemid and va.itemid=i.itemid and i.active=1 and i.itemcategoryid=" +
-                    categoryId + " and va.godownid=" + chosenId(godown);
+        condition =
+            " vw.itemid=i.itemid and va.itemid=i.itemid and i.active=1 and i.itemcategoryid=" + categoryId +
+            " and va.godownid=" + chosenId(godown);
     } else if (isChosen(shop)) {
         table = "vwshopbincardaudit va, aitem i, vwitemdescription vw";
-        condition = " vw.itemid=i.itemid and va.itemid=i.itemid and i.active=1 and i.itemcategoryid=" +
-                    categoryId + " and va.shopid=" + chosenId(shop);
+        condition =
+            " vw.itemid=i.itemid and va.itemid=i.itemid and i.active=1 and i.itemcategoryid=" + categoryId +
+            " and va.shopid=" + chosenId(shop);
     } else {
         table = "aitem i, vwitemdescription vw";
         condition = " vw.itemid=i.itemid and i.active=1 and i.itemcategoryid=" + categoryId;

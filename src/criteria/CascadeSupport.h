@@ -18,9 +18,13 @@ namespace hq::criteria {
 void fillFrom(forms::Control& target, const std::string& table, std::string_view idField,
               std::string_view textField, const std::string& condition = {});
 
-inline bool isChosen(const forms::ComboBox& combo) { return combo.listIndex() >= 0; }
+inline bool isChosen(const forms::ComboBox& combo) {
+    return combo.listIndex() >= 0;
+}
 // The chosen entry's ItemData in decimal, as the SQL texts take it.
-inline std::string chosenId(const forms::ComboBox& combo) { return std::to_string(combo.chosenItemData()); }
+inline std::string chosenId(const forms::ComboBox& combo) {
+    return std::to_string(combo.chosenItemData());
+}
 
 // The report last clicked in the tree, and the tree's selected node: compared exactly.
 bool reportIs(const frmInventrotyReports& w, std::string_view reportConst);

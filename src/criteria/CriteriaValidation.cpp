@@ -20,10 +20,14 @@ std::string& captionSlot(const frmInventrotyReports& w) {
     return captions[&w];
 }
 
-void setPointer(desktop::MousePointer pointer) { desktop::current().setMousePointer(pointer); }
+void setPointer(desktop::MousePointer pointer) {
+    desktop::current().setMousePointer(pointer);
+}
 
 // A hand-typed text that matches no entry leaves the choice empty while the box still shows the text.
-bool typedButNotChosen(const forms::ComboBox& combo) { return !combo.text().empty() && !isChosen(combo); }
+bool typedButNotChosen(const forms::ComboBox& combo) {
+    return !combo.text().empty() && !isChosen(combo);
+}
 
 bool inventoryValuationValid(frmInventrotyReports& w) {
     static constexpr std::array<std::pair<const char*, const char*>, 4> kCombos{{
@@ -103,8 +107,9 @@ std::string readLocationCaption(frmInventrotyReports& w) {
         }
     } else {
         data.strTableName = "aDepartmentMaster";
-        caption = data.fnreturnfield("DepartmentName", "DepartmentId = " + std::to_string(state.intDepartmentID))
-                      .toString();
+        caption =
+            data.fnreturnfield("DepartmentName", "DepartmentId = " + std::to_string(state.intDepartmentID))
+                .toString();
     }
     return caption;
 }
@@ -131,7 +136,9 @@ bool fnIsValid(frmInventrotyReports& w) {
     return true;
 }
 
-const std::string& locationCaption(const frmInventrotyReports& w) { return captionSlot(w); }
+const std::string& locationCaption(const frmInventrotyReports& w) {
+    return captionSlot(w);
+}
 
 bool validateCriteria(frmInventrotyReports& w) {
     if (!fnIsValid(w) || !datesInOrder(w) || !stockBalanceHasLocation(w)) return false;

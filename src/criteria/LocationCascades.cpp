@@ -21,8 +21,8 @@ void cboGodown_Click(frmInventrotyReports& w) {
     w.combo("cboinvshop").setListIndex(-1);
     if (godown.listIndex() == w.intPrevGodownIndex) return;
     const std::string id = chosenId(godown);
-    const std::string condition = withCategoryFilter(
-        " gc.categoryid=ic.itemcategoryid and gc.godownid=" + id, " and ic.itemcategoryid  ");
+    const std::string condition = withCategoryFilter(" gc.categoryid=ic.itemcategoryid and gc.godownid=" + id,
+                                                     " and ic.itemcategoryid  ");
     fillFrom(w.list("lstHcategory"), "agodownitemcategory gc, aitemcategory ic", " itemcategoryid",
              "ic.categorynamedescription", condition);
     fillFrom(w.combo("cboBinCategory"), " aitemcategory ic, agodownitemcategory gc ", " itemcategoryid",
@@ -45,8 +45,8 @@ void cboinvshop_Click(frmInventrotyReports& w) {
                 " gc.itemcategoryid=ic.itemcategoryid and gc.shopid=" + id, " and  ic.itemcategoryid ");
             fillFrom(w.list("lstHcategory"), "ashopitemcategory gc, aitemcategory ic", "ic.itemcategoryid",
                      "ic.categorynamedescription", condition);
-            fillFrom(w.combo("cboBinCategory"), "ashopitemcategory sc, aitemcategory ic", " ic.itemcategoryid",
-                     "ic.categorynamedescription",
+            fillFrom(w.combo("cboBinCategory"), "ashopitemcategory sc, aitemcategory ic",
+                     " ic.itemcategoryid", "ic.categorynamedescription",
                      withCategoryFilter(" sc.itemcategoryid=ic.itemcategoryid and sc.shopid=" + id,
                                         " and  ic.itemcategoryid  "));
             fillFrom(w.list("lstcategory"), "ashopitemcategory gc, aitemcategory ic", "ic.itemcategoryid",

@@ -11,7 +11,9 @@ namespace {
 
 using Condition = bool (*)(const frmInventrotyReports&);
 
-bool always(const frmInventrotyReports&) { return true; }
+bool always(const frmInventrotyReports&) {
+    return true;
+}
 
 void wireExclusion(frmInventrotyReports& w, const std::string& box, Condition applies,
                    std::initializer_list<const char*> unticks, const std::string& procedureName = {}) {
@@ -53,8 +55,8 @@ void wireStockOptions(frmInventrotyReports& w) {
         {"chkShipment"}, "chkLocWise");
     wireExclusion(w, "chkstockitems", always, {"chknegstock", "chkZeroStock"});
     wireExclusion(w, "chkZeroStock", always, {"chknegstock", "chkstockitems"});
-    wireExclusion(w, "chkShowInactiveItems", [](const frmInventrotyReports& w) { return reportIs(w, "inv4"); },
-                  {"chkActive"});
+    wireExclusion(w, "chkShowInactiveItems",
+                  [](const frmInventrotyReports& w) { return reportIs(w, "inv4"); }, {"chkActive"});
     auto& active = w.check("chkActive");
     active.on.click = [&w, &active] {
         trapped(w, "chkActive_Click ", [&] {

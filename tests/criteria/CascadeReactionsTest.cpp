@@ -27,14 +27,23 @@ struct NarrowingCase {
 TEST_F(CascadeTest, ChosenLocationNarrowsTheCategoryLists) {
     open();
     const std::vector<NarrowingCase> cases = {
-        {"inv7", "cboGodown", "Central",
-         {{"lstHcategory", {"Cables", "Lamps"}}, {"lstcategory", {"Cables", "Lamps"}},
+        {"inv7",
+         "cboGodown",
+         "Central",
+         {{"lstHcategory", {"Cables", "Lamps"}},
+          {"lstcategory", {"Cables", "Lamps"}},
           {"cboBinCategory", {"Cables", "Lamps"}}}},
-        {"inv7", "cboinvshop", "North",
+        {"inv7",
+         "cboinvshop",
+         "North",
          {{"lstHcategory", {"Switches"}}, {"lstcategory", {"Switches"}}, {"cboBinCategory", {"Switches"}}}},
-        {"StockBal", "cboBinGdn", "East",
+        {"StockBal",
+         "cboBinGdn",
+         "East",
          {{"lstcategory", {"Switches"}}, {"cboBinCategory", {"Switches"}}, {"lstHcategory", {"Switches"}}}},
-        {"StockBal", "cbobinshop", "South",
+        {"StockBal",
+         "cbobinshop",
+         "South",
          {{"lstcategory", {"Cables"}}, {"cboBinCategory", {"Cables"}}, {"lstHcategory", {"Cables"}}}},
     };
     for (const auto& c : cases) {
@@ -48,7 +57,8 @@ TEST_F(CascadeTest, ChosenLocationNarrowsTheCategoryLists) {
 
 TEST_F(CascadeTest, GroupCategoryFilterStillAppliesToTheLocationsCategories) {
     open();
-    module().strGroupCategoryFilter = " in (" + std::to_string(ids.cables) + "," + std::to_string(ids.switches) + ")";
+    module().strGroupCategoryFilter =
+        " in (" + std::to_string(ids.cables) + "," + std::to_string(ids.switches) + ")";
     select("inv7");
     user::choose(w().combo("cboGodown"), "Central");
     EXPECT_EQ(entries("lstHcategory"), Names{"Cables"});

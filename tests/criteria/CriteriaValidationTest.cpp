@@ -19,7 +19,9 @@ using Events = std::vector<nlohmann::json>;
 class ValidationTest : public CriteriaWindowTest {
   protected:
     bool ok() { return criteria::validateCriteria(w()); }
-    void setDate(const char* picker, const std::string& iso) { w().picker(picker).setValue(*Date::fromIso(iso)); }
+    void setDate(const char* picker, const std::string& iso) {
+        w().picker(picker).setValue(*Date::fromIso(iso));
+    }
 };
 
 TEST_F(ValidationTest, ValuationRefusesTypedTextsThatMatchNoEntryInOrder) {
@@ -31,9 +33,11 @@ TEST_F(ValidationTest, ValuationRefusesTypedTextsThatMatchNoEntryInOrder) {
     };
     const std::vector<Case> cases = {
         {{{"cboinvshop", "Nowhere"}}, "Selected shop is invalid. Can not continue.", "cboinvshop"},
-        {{{"cbodistributor", "X"}, {"cboGodown", "Attic"}}, "Selected godown is invalid. Can not continue.",
+        {{{"cbodistributor", "X"}, {"cboGodown", "Attic"}},
+         "Selected godown is invalid. Can not continue.",
          "cboGodown"},
-        {{{"cbodistributor", "X"}, {"cboBranded", "Acme"}}, "Selected brand is invalid. Can not continue.",
+        {{{"cbodistributor", "X"}, {"cboBranded", "Acme"}},
+         "Selected brand is invalid. Can not continue.",
          "cboBranded"},
         {{{"cbodistributor", "X"}}, "Selected distributor is invalid. Can not continue.", "cbodistributor"},
     };
@@ -54,7 +58,8 @@ TEST_F(ValidationTest, ValuationRefusesATypedShopEvenWhenTheOtherChoicesAreValid
     user::type(w().combo("cboinvshop"), "North ");  // a trailing blank: no such entry
     clearEvents();
     EXPECT_FALSE(ok());
-    EXPECT_EQ(messagesAndFocus(), (Events{message("Selected shop is invalid. Can not continue."), focus("cboinvshop")}));
+    EXPECT_EQ(messagesAndFocus(),
+              (Events{message("Selected shop is invalid. Can not continue."), focus("cboinvshop")}));
 
     user::type(w().combo("cboinvshop"), "");
     clearEvents();
@@ -150,10 +155,12 @@ struct ScopeCase {
     const char* focused;  // empty: no focus
 };
 
-void PrintTo(const ScopeCase& c, std::ostream* os) { *os << c.report; }
+void PrintTo(const ScopeCase& c, std::ostream* os) {
+    *os << c.report;
+}
 
-class ScopeCheckTest : public ValidationTest, public ::testing::WithParamInterface<std::tuple<ScopeCase, bool>> {
-};
+class ScopeCheckTest : public ValidationTest,
+                       public ::testing::WithParamInterface<std::tuple<ScopeCase, bool>> {};
 
 TEST_P(ScopeCheckTest, RefusesReportsWithoutALocation) {
     const auto& [c, aliases] = GetParam();
@@ -228,7 +235,8 @@ TEST_F(ValidationTest, OkGeneratesOnlyWhenTheChecksPass) {
     select("inv2");
     user::type(w().combo("cboinvshop"), "Nowhere");
     user::click(w().button("cmdOk"));
-    EXPECT_EQ(events(), (Events{message("Selected shop is invalid. Can not continue."), focus("cboinvshop")}));
+    EXPECT_EQ(events(),
+              (Events{message("Selected shop is invalid. Can not continue."), focus("cboinvshop")}));
     EXPECT_EQ(requests, 0);
 
     select("inv7");

@@ -12,7 +12,8 @@ namespace {
 
 class TabCountingDesktop : public desktop::RecordingDesktop {
   public:
-    TabCountingDesktop(Sink sink, std::shared_ptr<int> tabs) : RecordingDesktop(std::move(sink)), tabs_(tabs) {}
+    TabCountingDesktop(Sink sink, std::shared_ptr<int> tabs)
+        : RecordingDesktop(std::move(sink)), tabs_(tabs) {}
     void sendTab() override {
         ++*tabs_;
         RecordingDesktop::sendTab();
@@ -22,10 +23,11 @@ class TabCountingDesktop : public desktop::RecordingDesktop {
     std::shared_ptr<int> tabs_;
 };
 
-const char* const kReports[] = {"inv1", "inv2", "inv3", "inv4", "inv7", "inv9", "StockBal", "STOCKOUTFORECASTING",
-                                "InvAge", "Godownlocwise", "GodownExpWise", "ShopExpWise", "shoplocwise",
-                                "InvForeCast", "inv8"};
-}
+const char* const kReports[] = {"inv1",        "inv2",          "inv3",          "inv4",
+                                "inv7",        "inv9",          "StockBal",      "STOCKOUTFORECASTING",
+                                "InvAge",      "Godownlocwise", "GodownExpWise", "ShopExpWise",
+                                "shoplocwise", "InvForeCast",   "inv8"};
+}  // namespace
 
 CriteriaWindowTest::CriteriaWindowTest() {
     auto recorder = std::make_shared<TabCountingDesktop>(
@@ -80,7 +82,8 @@ void CriteriaWindowTest::open(const GroupRestrictions& restrictions, bool aliase
 
     const int group = suite.addUserGroup("Staff", restrictions);
     const int user = suite.addUser("clerk", group);
-    for (const char* constant : kReports) suite.grantReport(user, d.company, suite.addReport(constant, constant));
+    for (const char* constant : kReports)
+        suite.grantReport(user, d.company, suite.addReport(constant, constant));
 
     auto& state = module();
     state = BasHQReports{};
@@ -127,6 +130,8 @@ nlohmann::json message(const std::string& text) {
     return {{"event", "message"}, {"text", text}, {"icon", "information"}, {"title", "HQ"}};
 }
 
-nlohmann::json focus(const std::string& control) { return {{"event", "focus"}, {"control", control}}; }
+nlohmann::json focus(const std::string& control) {
+    return {{"event", "focus"}, {"control", control}};
+}
 
 }  // namespace hq::test

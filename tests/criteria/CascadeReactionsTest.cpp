@@ -151,6 +151,21 @@ TEST_F(CascadeTest, LeavingAnEmptyLocationChooserOffersEveryCategoryAgain) {
     EXPECT_EQ(entries("lstHcategory"), (Names{"Cables", "Lamps", "Switches"}));
 }
 
+TEST_F(CascadeTest, TypingInTheBinCardGodownOffersEveryCategoryAgain) {
+    open();
+    select("inv8");
+    user::choose(w().combo("cboBinGdn"), "East");
+    ASSERT_EQ(entries("cboBinCategory"), Names{"Switches"});
+    user::type(w().combo("cboBinGdn"), "Ce");
+    EXPECT_EQ(entries("cboBinCategory"), (Names{"Cables", "Lamps", "Switches"}));
+
+    select("Godownlocwise");  // the location row is shown: typing leaves the categories alone
+    user::choose(w().combo("cboBinGdn"), "East");
+    user::type(w().combo("cboBinGdn"), "Ce");
+    EXPECT_EQ(entries("cboBinCategory"), Names{"Switches"});
+    EXPECT_TRUE(logs().empty());
+}
+
 TEST_F(CascadeTest, AllBoxesClearTheirChoicesOnlyWhenTicked) {
     open();
     select("inv7");

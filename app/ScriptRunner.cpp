@@ -24,7 +24,7 @@ namespace hq::app {
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 
-ScriptRunner::~ScriptRunner() { components::FaultDetails::setListener({}); }
+ScriptRunner::~ScriptRunner() { stopListening(); }
 
 void ScriptRunner::emit(const nlohmann::json& event) {
     // "event" first, the other fields after it, so a reader sees at once what a line is.
@@ -70,14 +70,7 @@ void ScriptRunner::runWhileLoaded(forms::Form& form) {
     }
 }
 
-int ScriptRunner::run(const Login& login, std::istream& script) {
-    script_ = &script;
-    lineNumber_ = 0;
-    demo::registerSuiteProcedures();
-
-    desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
-    desktop::ScopedDesktop installed(desktop_);
-    desktop_->setModalLoop([this](forms::Form& form) { runWhileLoaded(form); });
+void ScriptRunner::listen() {
     components::FaultDetails::setListener([this](const components::FaultEntry& entry) {
         emit({{"event", "log"},          {"form", entry.form},
               {"user", entry.user},      {"procedure", entry.procedure},
@@ -86,12 +79,35 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
               {"flag", entry.flag}});
     });
     watchReportRequests([this](const nlohmann::json& e) { emit(e); });
+}
+
+void ScriptRunner::stopListening() {
+    watchReportRequests({});
+    components::FaultDetails::setListener({});
+}
+
+// Commands after the window was closed cannot reach it.
+void ScriptRunner::refuseRemaining() {
+    ScriptCommand command;
+    while (nextCommand(command)) error(command.line, "the report window is closed");
+}
+
+int ScriptRunner::run(const Login& login, std::istream& script) {
+    script_ = &script;
+    lineNumber_ = 0;
+    demo::registerSuiteProcedures();
+
+    desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
+    desktop::ScopedDesktop installed(desktop_);
+    desktop_->setModalLoop([this](forms::Form& form) { runWhileLoaded(form); });
+    listen();
 
     clsHQReports host;
     try {
         host.setAdocon(db::Connection::openSqlite(login.dbPath));
     } catch (const std::exception& e) {
         error(0, std::string("cannot open the database: ") + e.what());
+        stopListening();
         return 1;
     }
     host.intCompanyID = static_cast<std::int16_t>(login.company);
@@ -101,10 +117,18 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
     host.MsgBoxTitle = login.title;
     host.Show();
 
-    // Commands after the window was closed cannot reach it.
-    ScriptCommand command;
-    while (nextCommand(command)) error(command.line, "the report window is closed");
-    watchReportRequests({});
+    refuseRemaining();
+    stopListening();
+    return failed_ ? 1 : 0;
+}
+
+int ScriptRunner::drive(forms::Form& form, std::istream& script) {
+    script_ = &script;
+    lineNumber_ = 0;
+    listen();
+    runWhileLoaded(form);
+    refuseRemaining();
+    stopListening();
     return failed_ ? 1 : 0;
 }
 
@@ -130,7 +154,8 @@ void ScriptRunner::print(const ScriptCommand& command, forms::Form& form) {
         emit(forms::treeJson(typed<forms::TreeView>(form, "tvwReport", "a tree")));
     } else if (command.control == "state") {
         nlohmann::json state = moduleStateJson();
-        for (const auto& [key, value] : windowStateJson(form).items()) state[key] = value;
+        const nlohmann::json fields = windowStateJson(form);
+        for (const auto& [key, value] : fields.items()) state[key] = value;
         state["event"] = "state";
         emit(state);
     } else {
@@ -192,6 +217,7 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             user::click(named(form, "cmdCancel"));
             break;
         case Verb::Pick:
+            if (!desktop_) throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
             desktop_->queuePick(c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text));
             break;
         case Verb::Print:

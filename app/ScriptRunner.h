@@ -27,12 +27,18 @@ public:
 
     // Runs the whole script against a window opened for the login; returns the exit status.
     int run(const Login& login, std::istream& script);
+    // Drives a window that a desktop front end already shows (hqreports show --script); returns the exit
+    // status. Pick dialogs are then answered on screen, not by the script.
+    int drive(forms::Form& form, std::istream& script);
 
 private:
     void emit(const nlohmann::json& event);
     void error(int line, const std::string& text);
     // Reads and carries out commands while `form` stays loaded (the modal loop of a window).
     void runWhileLoaded(forms::Form& form);
+    void listen();
+    void stopListening();
+    void refuseRemaining();
     bool nextCommand(ScriptCommand& command);
     void execute(const ScriptCommand& command, forms::Form& form);
     void print(const ScriptCommand& command, forms::Form& form);

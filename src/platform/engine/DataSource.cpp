@@ -71,36 +71,42 @@ DataSource::DataSource(sqlite3* db, const ReportDefinition& definition,
                        const std::filesystem::path& procedurePath)
     : definition_(definition) {
     if (definition.source.procedure.empty()) {
-        addTables(db);
+        addTables(db, procedurePath);
     } else {
         addProcedure(db, procedurePath);
     }
 }
 
-void DataSource::addTables(sqlite3* db) {
+void DataSource::addTables(sqlite3* db, const std::filesystem::path& procedurePath) {
     for (const auto& t : definition_.source.tables) {
+        const std::string table = t.procedure.empty()
+                                      ? quoteIdentifier(t.table)
+                                      : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + ")";
         std::vector<formula::CatalogColumn> columns;
         try {
-            Statement stmt(db, "SELECT * FROM " + quoteIdentifier(t.table) + " LIMIT 0");
+            Statement stmt(db, "SELECT * FROM " + table + " LIMIT 0");
             columns = columnsOf(stmt);
         } catch (const db::DbError& e) {
-            badSource(definition_, "table '" + t.table + "': " + e.description());
+            const std::string& what = t.procedure.empty() ? t.table : t.procedure;
+            badSource(definition_, "table '" + what + "': " + e.description());
         }
-        catalog_.add({t.name, false, std::move(columns)});
+        catalog_.add({t.name, false, std::move(columns), {}});
         if (!from_.empty()) from_ += t.join == "left" ? " LEFT JOIN " : " INNER JOIN ";
-        from_ += quoteIdentifier(t.table) + " AS " + quoteIdentifier(t.name);
+        from_ += table + " AS " + quoteIdentifier(t.name);
         if (!t.on.empty()) from_ += " ON (" + t.on + ")";
     }
+}
+
+std::string DataSource::procedureSql(const std::string& name, const std::filesystem::path& procedurePath) const {
+    const auto file = findNoCase(procedurePath, name + ".sql");
+    if (file.empty()) badSource(definition_, "the procedure source '" + name + "' is not installed");
+    return readText(file);
 }
 
 void DataSource::addProcedure(sqlite3* db, const std::filesystem::path& procedurePath) {
     const auto& name = definition_.source.procedure;
     std::string sql = definition_.source.sql;
-    if (sql.empty()) {
-        const auto file = findNoCase(procedurePath, name + ".sql");
-        if (file.empty()) badSource(definition_, "the procedure source '" + name + "' is not installed");
-        sql = readText(file);
-    }
+    if (sql.empty()) sql = procedureSql(name, procedurePath);
     sql = withoutTerminator(sql);
     try {
         Statement stmt(db, sql);
@@ -113,7 +119,9 @@ void DataSource::addProcedure(sqlite3* db, const std::filesystem::path& procedur
 
 db::Value DataSource::procedureParameter(const std::string& sqlName, const ParameterFields& fields) const {
     std::string bare = sqlName.empty() ? sqlName : sqlName.substr(1);
-    const auto value = fields.value("@" + bare);
+    auto value = fields.value("@" + bare);
+    // A report's own text field (a layout switch such as "strType") may steer what its source selects.
+    if (!value) value = fields.value(bare);
     if (!value) return db::Value();
     std::string key = "@" + bare;
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

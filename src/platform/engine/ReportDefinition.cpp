@@ -89,6 +89,7 @@ SourceDefinition readSource(const Reader& r, const json& root) {
         SourceTable t;
         t.name = r.text(tables[i], where, "name", "", true);
         t.table = r.text(tables[i], where, "table", t.name);
+        t.procedure = r.text(tables[i], where, "procedure", "");
         if (i > 0) {
             t.join = r.text(tables[i], where, "join", "inner");
             if (t.join != "inner" && t.join != "left") r.fail(where + ".join", "inner or left is expected");

@@ -1,0 +1,70 @@
+#include "reports/BinCardCriteria.h"
+
+#include "components/clsCoreDB.h"
+#include "reports/CriteriaAccess.h"
+#include "scope/CurrencyConversion.h"
+#include "window/frmInventrotyReports.h"
+
+namespace hq::reports {
+namespace {
+
+constexpr std::int16_t kCompanyCurrency = 6;
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::string loginDepartmentName(const BasHQReports& state) {
+    if (state.intDepartmentID == 0) return "Head Office";
+    components::clsCoreDB data;
+    data.adocon = state.adocon;
+    data.strTableName = "aDepartmentMaster";
+    return data.fnreturnfield("DepartmentName", "DepartmentID=" + std::to_string(state.intDepartmentID)).toString();
+}
+
+std::string binCardHeadingSuffix(const frmInventrotyReports& w) {
+    std::string suffix = " ";
+    if (ticked(w, "chkbinactive")) suffix += "Active Items - ";
+    if (chosen(w, "cboBinCategory")) suffix += chosenText(w, "cboBinCategory") + " - ";
+    if (chosen(w, "cboBinGdn")) suffix += chosenText(w, "cboBinGdn");
+    if (endsWith(suffix, " - ")) suffix.erase(suffix.size() - 3);
+    return suffix;
+}
+
+BinCardCriteria readBinCardCriteria(RequestContext& request) {
+    const auto& w = request.window;
+    auto& state = request.state;
+    BinCardCriteria c(request, w);
+    const auto& fromPicker = w.picker("dtpBinCardFrom");
+    const auto& toPicker = w.picker("dtpBinCardTo");
+    c.from = fromPicker.shownDate();
+    c.to = toPicker.shownDate();
+    c.fromFormula = c.from.format("yyyy,mm,dd");
+    c.toFormula = c.to.format("yyyy,mm,dd");
+    c.fromShown = c.from.format("dd/mm/yyyy");
+    c.toShown = c.to.format("dd/mm/yyyy");
+    c.fromPicker = fromPicker.displayText();
+    c.toPicker = toPicker.displayText();
+    c.userName = w.strUserName;
+    c.departmentName = loginDepartmentName(state);
+    c.currencySymbol = scope::currencySymbol(kCompanyCurrency, 0, state);
+    c.departmentId = std::to_string(state.intDepartmentID);
+    c.companyId = std::to_string(state.intCompanyID);
+    c.godown = chosen(w, "cboBinGdn");
+    c.shop = chosen(w, "cbobinshop");
+    c.item = chosen(w, "cboItem");
+    c.godownId = chosenId(w, "cboBinGdn");
+    c.godownName = chosenText(w, "cboBinGdn");
+    c.shopId = chosenId(w, "cbobinshop");
+    c.shopName = chosenText(w, "cbobinshop");
+    c.itemId = chosenId(w, "cboItem");
+    c.itemName = chosenText(w, "cboItem");
+    c.headingSuffix = binCardHeadingSuffix(w);
+    if (chosen(w, "cboBinCategory"))
+        c.categoryClause = " And {aItem.ItemCategoryID} = " + chosenId(w, "cboBinCategory");
+    return c;
+}
+
+}  // namespace hq::reports

@@ -1,0 +1,44 @@
+#pragma once
+// The bin-card criteria block that the bin card audits, the item movement report and the item flow analysis
+// share: the period, the location and item chosen, the heading suffix, and the texts every one of them ends
+// with (user, department, currency).
+#include <string>
+
+#include "platform/Date.h"
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+struct BinCardCriteria {
+    BinCardCriteria(RequestContext& r, const frmInventrotyReports& w) : request(r), window(w) {}
+
+    RequestContext& request;
+    const frmInventrotyReports& window;
+    Date from, to;
+    std::string fromFormula, toFormula;  // "yyyy,mm,dd" for date(...)
+    std::string fromShown, toShown;      // "dd/mm/yyyy" for headings
+    std::string fromPicker, toPicker;    // as the pickers show them, for the window title
+    std::string userName, departmentName, currencySymbol;
+    std::string departmentId, companyId;
+    bool godown = false, shop = false, item = false;
+    std::string godownId, godownName, shopId, shopName, itemId, itemName;
+    std::string headingSuffix;   // " ", "Active Items - ", category, godown; trailing " - " dropped
+    std::string categoryClause;  // " And {aItem.ItemCategoryID} = id", or empty
+
+    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
+    void appendTitle(const std::string& piece) const {
+        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
+    }
+    // The period written "From dd/mm/yyyy To dd/mm/yyyy" after the lead text given (" " or "").
+    std::string period(const std::string& lead) const { return lead + "From " + fromShown + " To " + toShown; }
+};
+
+BinCardCriteria readBinCardCriteria(RequestContext& request);
+
+// The heading suffix alone, for reading it without a request.
+std::string binCardHeadingSuffix(const frmInventrotyReports& window);
+
+// The login department's name ("Head Office" at the head office), or empty when it is not found.
+std::string loginDepartmentName(const BasHQReports& state);
+
+}  // namespace hq::reports

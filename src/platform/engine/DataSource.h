@@ -28,8 +28,9 @@ class DataSource {
     db::Value procedureParameter(const std::string& sqlName, const ParameterFields& fields) const;
 
   private:
-    void addTables(sqlite3* db);
+    void addTables(sqlite3* db, const std::filesystem::path& procedurePath);
     void addProcedure(sqlite3* db, const std::filesystem::path& procedurePath);
+    std::string procedureSql(const std::string& name, const std::filesystem::path& procedurePath) const;
 
     const ReportDefinition& definition_;
     formula::Catalog catalog_;

@@ -1,0 +1,155 @@
+// Forecasting requests through the window's controls: the duration's title, unit flag and department rules,
+// the advanced forecast's day header, and the stock-out condition with its cut.
+#include <functional>
+#include <map>
+
+#include "ReportsFixture.h"
+#include "reports/ForecastReports.h"
+
+namespace hq::test {
+
+class ForecastTest : public ReportsFixture {
+public:
+    ForecastTest() {
+        for (const char* constant : {"InvForeCast", "InvForecast(advncd)", "STOCKOUTFORECASTING"})
+            db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
+    }
+    const nlohmann::json& run() {
+        GenerateReport(*window);
+        EXPECT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
+        return requests.at(0);
+    }
+    std::string id(int value) const { return std::to_string(value); }
+};
+
+namespace {
+
+TEST(ForecastTexts, DayHeaderListsThe30DaysBeforeNewestFirst) {
+    const std::string header = reports::forecastDayHeader(Date{2024, 3, 2});
+    EXPECT_EQ(header.size(), 150u);
+    EXPECT_EQ(header.substr(0, 20), "   01   29   28   27");  // over the leap day into February
+    EXPECT_EQ(header.substr(145), "   02");                   // 2 February, the 30th day back
+    EXPECT_EQ(reports::durationText("3"), "3");
+    EXPECT_EQ(reports::durationText("2.5"), "2.5");
+    EXPECT_EQ(reports::durationText("12 months"), "12");
+}
+
+// The first unit entry sends 0, any other 1; ticked categories name the title one by one.
+TEST_F(ForecastTest, DurationForecastTitleUnitAndCategories) {
+    struct Case {
+        int unit;
+        std::vector<std::string> categories;
+        std::string title, flag, ids;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, "Inventory Forecast - Stock Out in 3 Months - All Categories", "0", ""},
+        {1, {"Apparel", "Beverages"}, "Inventory Forecast - Stock Out in 3 Days - Apparel - Beverages", "1",
+         id(apparel) + "," + id(beverages)},
+    };
+    for (const auto& c : cases) {
+        requests.clear();
+        open();
+        select("InvForeCast");
+        window->textBox("txtDayMonth").setText("3");
+        window->combo("cboDayMonth").setListIndex(c.unit);
+        for (const auto& name : c.categories) pick("lstItemCategory", name);
+        window->picker("dtpdateInv").setValue(Date{2024, 3, 1});
+        const auto& r = run();
+        EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptInventoryForecast.rpt");
+        const nlohmann::json expected = {{"0", "strReportTitle;" + c.title + ";true"},
+                                         {"1", "@intDuration;3;true"},
+                                         {"2", "@bitDurationInDays;" + c.flag + ";true"},
+                                         {"3", "@strUserName;anne;true"},
+                                         {"4", "strDepartmentName;;true"},
+                                         {"5", "intComapnyID;" + id(company) + ";true"},
+                                         {"6", "@strDepartmentId;;true"},
+                                         {"7", "@strCategoryId;" + c.ids + ";true"},
+                                         {"8", "@strForecastFrom;20240301;true"}};
+        EXPECT_EQ(r["parameters"], expected) << c.title;
+        EXPECT_TRUE(r["formula"].is_null());
+    }
+}
+
+// At the head office the chosen department names the report and feeds the procedure.
+TEST_F(ForecastTest, HeadOfficeTakesTheChosenDepartment) {
+    open();
+    select("InvForeCast");
+    window->textBox("txtDayMonth").setText("2");
+    choose("cboDepartment", "Central");
+    const auto& r = run();
+    EXPECT_EQ(r["parameters"]["4"], "strDepartmentName;Central;true");
+    EXPECT_EQ(r["parameters"]["6"], "@strDepartmentId;" + id(department) + ";true");
+}
+
+TEST_F(ForecastTest, AdvancedForecastSlotsAndDailySales) {
+    MovementSpec sale;
+    sale.type = "SAL";
+    sale.godownId = godown;
+    sale.itemId = b1;
+    sale.qtyOut = 2;
+    sale.date = "2024-02-28";
+    db.addMovement(sale);
+    open();
+    select("InvForecast(advncd)");
+    window->picker("dtpdateInv").setValue(Date{2024, 3, 2});
+    const auto& r = run();
+    EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptinventoryforecastAdvanced.rpt");
+    const nlohmann::json expected = {{"0", "@CompanyID;" + id(company) + ";true"},
+                                     {"1", "@DepartmentID;0;true"},
+                                     {"2", "@strCategoryID;;true"},
+                                     {"3", "@strItemID;0;true"},
+                                     {"4", "@Date;20240302;true"},
+                                     {"5", "Strdate;" + reports::forecastDayHeader(Date{2024, 3, 2}) + ";true"},
+                                     {"6", "StrReportName;Inventory Forecast(Advanced)-;true"},
+                                     {"7", "StrDepartmentName;;true"},
+                                     {"8", "StrUsername;anne;true"}};
+    EXPECT_EQ(r["parameters"], expected);
+    EXPECT_TRUE(r["formula"].is_null());
+    EXPECT_EQ(r["records"], 1);  // only B1 sold in the 30 days
+}
+
+struct StockOutCase {
+    const char* name;
+    std::function<void(ForecastTest&)> criteria;
+    const char* heading;
+    const char* formula;  // $S shop, $A apparel
+};
+
+const StockOutCase kStockOut[] = {
+    {"NothingChosenSendsAnEmptyFormula", [](auto&) {}, "Stock Out Items Forecasting as on 15/01/2024", ""},
+    {"BrandShopAndCategory",
+     [](auto& t) {
+         t.choose("cboBranded", "O'Neill");
+         t.choose("cboinvshop", "Main Shop");
+         t.pick("lstHcategory", "Apparel");
+     },
+     "Stock Out Items Forecasting - O'Neill - Main Shop as on 15/01/2024",
+     "{spReorderLevelForecasting;1.brand}='O''Neill' and {spReorderLevelForecasting;1.shopid} = $S and "
+     "{spReorderLevelForecasting;1.itemcategoryid} in [$A] "},
+};
+
+class StockOutCases : public ForecastTest, public ::testing::WithParamInterface<StockOutCase> {};
+
+TEST_P(StockOutCases, HeadingAndCondition) {
+    const auto& c = GetParam();
+    open();
+    select("STOCKOUTFORECASTING");
+    window->picker("dtpBinCardFrom").setValue(Date{2024, 1, 15});
+    c.criteria(*this);
+    const auto& r = run();
+    std::string formula = c.formula;
+    for (auto [key, value] : {std::pair{"$S", id(shop)}, std::pair{"$A", id(apparel)}})
+        if (auto at = formula.find(key); at != std::string::npos) formula.replace(at, 2, value);
+    EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptStockOutItemsForecasting.rpt");
+    EXPECT_EQ(r["formula"], formula);
+    const nlohmann::json expected = {{"0", std::string("strReportName;") + c.heading + ";true"},
+                                     {"1", "strUserName;anne;true"},
+                                     {"2", "@asOndate;20240115;true"}};
+    EXPECT_EQ(r["parameters"], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockOut, StockOutCases, ::testing::ValuesIn(kStockOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hq::test

@@ -5,7 +5,6 @@
 #include "components/FaultDetails.h"
 #include "components/clsCoreDB.h"
 #include "entry/BasHQReports.h"
-#include "entry/HqError.h"
 #include "platform/db/DbError.h"
 
 namespace hq {
@@ -20,8 +19,6 @@ ErrorParts errorParts(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const db::DbError& e) {
-        return {e.number(), e.source(), e.description()};
-    } catch (const HqError& e) {
         return {e.number(), e.source(), e.description()};
     } catch (const std::exception& e) {
         return {-1, "rq7hx205", e.what()};

@@ -4,6 +4,8 @@
 
 #include "platform/forms/Form.h"
 #include "entry/BasHQReports.h"
+#include "fetch/FrmFetch.h"
+#include "platform/forms/UserActions.h"
 #include "reports/RequestEvents.h"
 #include "window/frmInventrotyReports.h"
 
@@ -26,7 +28,38 @@ void exportLastReport(const std::string& path) {
 }
 
 void runFetchCommand(const ScriptCommand& command, forms::Form& form) {
-    throw std::runtime_error("the item fetch dialog is not open");
+    auto* dialog = dynamic_cast<FrmFetch*>(&form);
+    if (!dialog) throw std::runtime_error("the item fetch dialog is not open");
+    switch (command.verb) {
+        case Verb::FetchOn:
+            forms::user::choose(dialog->combo("cboFetch"), command.text);
+            break;
+        case Verb::FetchType: {
+            auto& box = dialog->textBox("txtFetch");
+            forms::user::type(box, command.text);
+            forms::user::pressKey(box, forms::kKeyReturn);
+            break;
+        }
+        case Verb::FetchSort:
+            forms::user::click(dialog->option(command.text == "desc" ? "optDescend" : "optAscend"));
+            forms::user::choose(dialog->combo("cboColNames"), command.control);
+            break;
+        case Verb::FetchSearch:
+            forms::user::choose(dialog->combo("cboSearch"), command.control);
+            forms::user::type(dialog->textBox("txtsearch"), command.text);
+            break;
+        case Verb::FetchRow:
+            forms::user::selectRow(dialog->flexMaster(), *command.index);
+            break;
+        case Verb::FetchOk:
+            forms::user::click(dialog->control("cmdOk"));
+            break;
+        case Verb::FetchClose:
+            forms::user::click(dialog->control("CmdClose"));
+            break;
+        default:
+            throw std::runtime_error("not an item fetch command");
+    }
 }
 
 }  // namespace hq::app

@@ -1,0 +1,136 @@
+// The fetch dialog's grid: fetching into it, sorting it and searching it as the user types.
+#include <stdexcept>
+
+#include "entry/BasHQReports.h"
+#include "entry/LogError.h"
+#include "fetch/FetchQueries.h"
+#include "fetch/FrmFetch.h"
+#include "fetch/GridSearch.h"
+#include "platform/desktop/Desktop.h"
+
+namespace hq {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// Hourglass for the life of the scope, normal pointer again however the scope ends.
+struct Hourglass {
+    Hourglass() { desktop::current().setMousePointer(desktop::MousePointer::Hourglass); }
+    ~Hourglass() { desktop::current().setMousePointer(desktop::MousePointer::Default); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+}  // namespace
+
+void FrmFetch::txtFetch_KeyPress(int& keyAscii) {
+    try {
+        if (keyAscii != forms::kKeyReturn) return;
+        keyAscii = 0;
+        fetchItems();
+    } catch (...) {
+        logCurrentError(name(), "txtFetch_KeyPress ");
+    }
+}
+
+// The typed text keeps its quotes in the box; only the query gets them doubled, so pressing Enter again
+// searches for the same text.
+void FrmFetch::fetchItems() {
+    Hourglass busy;
+    if (!owner_) throw std::runtime_error("The fetch dialog has no report window to fetch for.");
+    if (strFetchOn.empty()) throw std::runtime_error("No fetch-on field is chosen.");
+    const std::string text = fetch::doubleQuotes(trimmed(textBox("txtFetch").text()));
+    strQuery = fetch::buildFetchQuery(fetch::readFetchCriteria(*owner_, fetch::fetchColumn(strFetchOn), text));
+    if (strQuery.empty()) return;
+    GridPopulate(strQuery);
+    textBox("txtsearch").setText("");
+}
+
+void FrmFetch::GridPopulate(const std::string& query) {
+    auto rs = moduleConnection()->execute(query, db::CursorType::Keyset);
+    auto& grid = flexMaster();
+    grid.setFormatString(kFetchHeadingsWithRows);
+    sortedColumn_ = -1;
+    if (rs->eof()) {
+        grid.setFormatString(kFetchHeadingsEmpty);
+        grid.setRows(2);
+        grid.setCols(1);
+        grid.clear();
+        return;
+    }
+    const int fields = rs->fieldCount();
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(static_cast<std::size_t>(std::max(rs->recordCount(), 0L)));
+    for (; !rs->eof(); rs->moveNext()) {
+        auto& row = cells.emplace_back();
+        row.reserve(static_cast<std::size_t>(fields));
+        for (int f = 0; f < fields; ++f) row.push_back(rs->field(f).toString());
+    }
+    const int rows = static_cast<int>(cells.size()) + 1;
+    grid.setRows(rows);
+    grid.setCols(fields);
+    selectRows(1, rows - 1);
+    grid.fill(1, 0, cells);
+    grid.setColWidth(0, 0);
+}
+
+void FrmFetch::cboColNames_Click() {
+    try {
+        const auto& cbo = combo("cboColNames");
+        if (cbo.listIndex() < 0) return;
+        Hourglass busy;
+        int from = 0, to = 0;
+        switch (cbo.itemData(cbo.listIndex())) {
+            case 1: from = to = 1; break;
+            case 2: from = to = 2; break;
+            case 3: from = 1, to = 2; break;
+            case 7: from = to = 5; break;
+            default: return;
+        }
+        auto& grid = flexMaster();
+        const bool ascending = option("optAscend").value();
+        fetch::sortGridRows(grid, from, to, ascending);
+        sortedColumn_ = from == to && ascending ? from : -1;
+        const int last = grid.rows() - 1;
+        selectRows(last, last);
+    } catch (...) {
+        logCurrentError(name(), "cboColNames_Click");
+    }
+}
+
+// A new order clears the sort choice, so that choosing a column again sorts in that order.
+void FrmFetch::sortOrder_Click(const char* procedure) {
+    try {
+        combo("cboColNames").setListIndex(-1);
+    } catch (...) {
+        logCurrentError(name(), procedure);
+    }
+}
+
+void FrmFetch::txtsearch_KeyUp(int&, int&) {
+    try {
+        const auto& cbo = combo("cboSearch");
+        const std::string text = trimmed(textBox("txtsearch").text());
+        if (cbo.listIndex() < 0 || text.empty()) return;
+        const int col = cbo.itemData(cbo.listIndex());
+        auto& grid = flexMaster();
+        if (col >= grid.cols() || grid.rows() <= grid.fixedRows()) return;
+        if (sortedColumn_ != col) {
+            fetch::sortGridRows(grid, col, col, true);
+            sortedColumn_ = col;
+        }
+        const auto row = fetch::searchSortedColumn(grid, col, text);
+        if (!row) return;
+        selectRows(*row, *row);
+        grid.setTopRow(*row);
+    } catch (...) {
+        logCurrentError(name(), "txtsearch_KeyUp");
+    }
+}
+
+}  // namespace hq

@@ -1,14 +1,15 @@
--- Purchased stock by bill with its age on the package date, in the usual age bands. Parameters:
+-- Purchased stock by bill with its age on the package date, in the usual age bands (their labels sort in age
+-- order). Parameters:
 -- :intCompanyId, :intDepid (0 = every department).
 SELECT a.pbhBillID, a.pbhBillNo, a.pbhCompanyID, a.pbhDepartmentID, a.pbhBillDate, a.pbhVendorID, v.VendorName,
        a.pbdItemID, a.ItemCode, a.ItemDescription, a.Brand, a.ItemCategoryID, c.CategoryNameDescription,
        a.pbdQuantity, a.pbdUnitCost, a.pbdQuantity * a.pbdUnitCost AS Value,
        CAST(julianday(p.PackageDate) - julianday(a.pbhBillDate) AS INTEGER) AS AgeDays,
-       CASE WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 30 THEN '0-30'
-            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 90 THEN '31-90'
-            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 180 THEN '91-180'
-            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 365 THEN '181-365'
-            ELSE 'Over 365' END AS AgeBand
+       CASE WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 30 THEN '  0-30 days'
+            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 90 THEN ' 31-90 days'
+            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 180 THEN ' 91-180 days'
+            WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 365 THEN '181-365 days'
+            ELSE 'Over 365 days' END AS AgeBand
 FROM vwInventoryAge a
 JOIN aPackageSettings p ON p.CompanyID = a.pbhCompanyID
 JOIN aItemCategory c ON c.ItemCategoryID = a.ItemCategoryID

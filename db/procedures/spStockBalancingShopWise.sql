@@ -1,6 +1,7 @@
 -- Stock balance per shop and item over a period: opening stock before the first day, what came in and went
 -- out during the period, and the closing stock, in quantity and at batch cost. Parameters: :strFromDate,
--- :strToDate (yyyymmdd), :intActive (1 = active items only), :intShopID (0 = every shop).
+-- :strToDate (yyyymmdd), :intActive (1 = active items only), :strType (Q: the sheet's
+-- Opening/Received/Issued/Closing columns in quantities, else in values), :intShopID (0 = every shop).
 WITH period(first, last) AS (
     SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
            substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2)
@@ -21,7 +22,12 @@ moves AS (
 SELECT mv.ShopID, l.ShopName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,
        mv.OpeningQty + mv.QtyIn - mv.QtyOut AS ClosingQty,
-       mv.OpeningValue + mv.ValueIn - mv.ValueOut AS ClosingValue
+       mv.OpeningValue + mv.ValueIn - mv.ValueOut AS ClosingValue,
+       CASE WHEN upper(coalesce(:strType, 'V')) = 'Q' THEN mv.OpeningQty ELSE mv.OpeningValue END AS Opening,
+       CASE WHEN upper(coalesce(:strType, 'V')) = 'Q' THEN mv.QtyIn ELSE mv.ValueIn END AS Received,
+       CASE WHEN upper(coalesce(:strType, 'V')) = 'Q' THEN mv.QtyOut ELSE mv.ValueOut END AS Issued,
+       CASE WHEN upper(coalesce(:strType, 'V')) = 'Q' THEN mv.OpeningQty + mv.QtyIn - mv.QtyOut
+            ELSE mv.OpeningValue + mv.ValueIn - mv.ValueOut END AS Closing
 FROM moves mv
 JOIN aShops l ON l.ShopID = mv.ShopID
 JOIN aItem i ON i.ItemID = mv.ItemID

@@ -1,0 +1,156 @@
+#include "reports/AgeingBalancingReports.h"
+
+#include "reports/CriteriaAccess.h"
+#include "reports/ItemStockRun.h"
+#include "reports/ReportFamilies.h"
+#include "reports/StockReportTexts.h"
+#include "window/frmInventrotyReports.h"
+
+namespace hq::reports {
+namespace {
+
+const FamilyRegistrar inventoryAge({"InvAge"}, buildInventoryAgeReport);
+const FamilyRegistrar stockBalance({"StockBal"}, buildStockBalanceReport);
+const FamilyRegistrar purchaseSales({"PandSItemwise"}, buildPurchaseSalesReport);
+
+std::string ageClauses(const frmInventrotyReports& w) {
+    const std::string field = " And {spInventoryAgeAnalysis;1.";
+    std::string clauses;
+    if (chosen(w, "cboBinCategory")) clauses += field + "ItemCategoryID}=" + chosenId(w, "cboBinCategory");
+    if (chosen(w, "cboBrand")) clauses += field + "Brand}='" + formulaText(chosenText(w, "cboBrand")) + "'";
+    if (chosen(w, "cboVendor")) clauses += field + "pbhVendorID}=" + chosenId(w, "cboVendor");
+    if (chosen(w, "cboItem")) clauses += field + "pbdItemID}=" + chosenId(w, "cboItem");
+    return clauses;
+}
+
+// Which balancing sheet the criteria ask for; the first that applies wins, as in the file choice.
+enum class Balance { AllLocations, AllGodowns, Godown, AllShops, Shop, None };
+
+Balance balanceRoad(const frmInventrotyReports& w) {
+    const bool allGodowns = ticked(w, "chkbincatall"), allShops = ticked(w, "chkbinshopall");
+    if (allGodowns && allShops) return Balance::AllLocations;
+    if (allGodowns) return Balance::AllGodowns;
+    if (chosen(w, "cboBinGdn")) return Balance::Godown;
+    if (allShops) return Balance::AllShops;
+    if (chosen(w, "cbobinshop")) return Balance::Shop;
+    return Balance::None;
+}
+
+void balanceHeading(RequestContext& request, Balance road) {
+    const auto& w = request.window;
+    switch (road) {
+        case Balance::AllLocations:
+            setSlot(request, 0, "StrReportname;Stock Balancing All Location ;true;");
+            break;
+        case Balance::AllGodowns:
+            setSlot(request, 0, "StrReportname;Stock Balancing All Godowns ;true;");
+            setSlot(request, 6, "@intGodownID;0;True");
+            break;
+        case Balance::Godown:
+            setSlot(request, 0, "StrReportname;Stock Balancing " + chosenText(w, "cboBinGdn") + " ;true;");
+            setSlot(request, 6, "@intGodownID;" + chosenId(w, "cboBinGdn") + ";True");
+            break;
+        case Balance::AllShops:
+            setSlot(request, 0, "StrReportname;Stock Balancing All Shops;true;");
+            setSlot(request, 6, "@intShopID;0;True");
+            break;
+        case Balance::Shop:
+            setSlot(request, 0, "StrReportname;Stock Balancing " + chosenText(w, "cbobinshop") + ";true;");
+            setSlot(request, 6, "@intShopID;" + chosenId(w, "cbobinshop") + ";True");
+            break;
+        case Balance::None:
+            break;
+    }
+}
+
+// The item test names the procedure of the sheet the file choice opened.
+std::string balanceSource(Balance road) {
+    switch (road) {
+        case Balance::AllLocations:
+            return "spStockBalancingCompanyWise";
+        case Balance::AllGodowns:
+        case Balance::Godown:
+            return "spStockBalancingGodownWise";
+        case Balance::AllShops:
+        case Balance::Shop:
+            return "spStockBalancingShopWise";
+        case Balance::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+FamilyOutcome buildInventoryAgeReport(RequestContext& request) {
+    const auto& w = request.window;
+    const auto& state = request.state;
+    const std::string company = std::to_string(state.intCompanyID);
+    setSlot(request, 0, "StrReportname;Inventory Age Analysis;true;");
+    setSlot(request, 1, "strUsername;" + freshUserName(state) + ";true");
+    setSlot(request, 2, "@intCompanyId;" + company + ";true");
+    setSlot(request, 3,
+            "@intDepid;" + (chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : "0") + ";true");
+    const std::string billDate = " and {spInventoryAgeAnalysis;1.pbhBillDate} ";
+    std::string formula = " {spInventoryAgeAnalysis;1.pbhCompanyID}= " + company + ageClauses(w);
+    if (w.option("optAson").value()) {
+        formula += billDate + "<= " + formulaDateOf(criteriaDate(w, "dtpInvValuation", state));
+    } else {
+        formula += billDate + ">= " + formulaDateOf(criteriaDate(w, "dtpBinCardFrom", state));
+        formula += billDate + "<= " + formulaDateOf(criteriaDate(w, "dtpBinCardTo", state));
+    }
+    request.crpt.SelectionFormula(formula);
+    return FamilyOutcome::RunReport;
+}
+
+FamilyOutcome buildStockBalanceReport(RequestContext& request) {
+    const auto& w = request.window;
+    const Date from = criteriaDate(w, "dtpBinCardFrom", request.state);
+    const Date to = criteriaDate(w, "dtpBinCardTo", request.state);
+    setSlot(request, 1, "strFromToDates;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
+    setSlot(request, 2, "strUsername;" + freshUserName(request.state) + ";true");
+    setSlot(request, 3, "@strFromDate;" + procedureDate(from) + ";True");
+    setSlot(request, 4, "@strToDate;" + procedureDate(to) + ";True");
+    setSlot(request, 5, "@intActive;0;True");
+    const Balance road = balanceRoad(w);
+    balanceHeading(request, road);
+    setSlot(request, 7, w.option("optDetailed").value() ? "strType;Q;True" : "strType;V;True");
+    if (chosen(w, "cboItem") && road != Balance::None)
+        request.crpt.SelectionFormula("{" + balanceSource(road) + ";1.ItemID}=" + chosenId(w, "cboItem"));
+    return FamilyOutcome::RunReport;
+}
+
+FamilyOutcome buildPurchaseSalesReport(RequestContext& request) {
+    const auto& w = request.window;
+    const auto& state = request.state;
+    const Date from = criteriaDate(w, "dtpBinCardFrom", state);
+    const Date to = criteriaDate(w, "dtpBinCardTo", state);
+    const std::string heading =
+        std::string("Purchase vs Sales Itemwise") + " From " + readerDate(from) + " To " + readerDate(to);
+    std::string formula;
+    if (!ticked(w, "chkAllItemCategory")) {
+        // The item-category list leaves its ids with a closing ","; a set cannot end in one.
+        std::string ids = request.criteria.categoryIds;
+        while (!ids.empty() && ids.back() == ',') ids.pop_back();
+        formula = "{spPurchaseandSalesItemwise;1.itemcategoryid} in [" + ids + "] and ";
+        formula.erase(formula.size() - 4);
+    }
+    std::string departmentId, departmentName;
+    if (state.intDepartmentID != 0) {
+        departmentId = std::to_string(state.intDepartmentID);
+        departmentName = departmentNameOf(state, state.intDepartmentID);
+    } else if (chosen(w, "cboDepartment")) {
+        departmentId = chosenId(w, "cboDepartment");
+        departmentName = chosenText(w, "cboDepartment");
+    }
+    setSlot(request, 0, "strReportName;" + heading + ";true");
+    setSlot(request, 1, "strUserName;" + freshUserName(state) + ";true");
+    setSlot(request, 2, "StrDepartmentname;" + departmentName + ";true");
+    setSlot(request, 3, "@strfromdate;" + procedureDate(from) + ";true");
+    setSlot(request, 4, "@strTodate;" + procedureDate(to) + ";true");
+    setSlot(request, 5, "@DepartmentID;" + departmentId + ";true");
+    request.crpt.SelectionFormula(formula);
+    return FamilyOutcome::RunReport;
+}
+
+}  // namespace hq::reports

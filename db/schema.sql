@@ -487,11 +487,13 @@ SELECT i.ItemID, i.ItemCode,
        i.Brand, i.ModelNo, i.Part_Code, i.ItemCategoryID, i.Active
 FROM aItem i;
 
--- Items a department keeps in its shops or godowns.
+-- Items a department keeps in its shops or godowns; the head office (department 0) keeps every item.
 CREATE VIEW vwDepWiseItems AS
 SELECT s.DepartmentID, d.ItemID FROM aShopItemDetail d JOIN aShops s ON s.ShopID = d.ShopID
 UNION
-SELECT g.DepartmentID, d.ItemID FROM aGodownDetail d JOIN aGodown g ON g.GodownID = d.GodownID;
+SELECT g.DepartmentID, d.ItemID FROM aGodownDetail d JOIN aGodown g ON g.GodownID = d.GodownID
+UNION
+SELECT 0, ItemID FROM aItem;
 
 CREATE VIEW vwItemDiscountList AS
 SELECT d.ShopID, i.ItemID, i.ItemCategoryID, i.ItemCode, i.ItemDescription, i.Brand, i.Active,

@@ -188,12 +188,14 @@ const std::map<std::string, Rule>& rules() {
         {"itemSaleCust", fixed("\\Reports\\rptcustomeritemsoldhistory.rpt")},
         {"serialitemstock",
          [](W& w, const BasHQReports&) {
+             // No location: the request still goes on, and its family asks for one before anything runs.
              return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsgodownstock.rpt", "cboinvshop",
-                               "\\Reports\\rptserialnoitemsshopstock.rpt");
+                               "\\Reports\\rptserialnoitemsshopstock.rpt", "\\Reports\\rptserialnoitemsshopstock.rpt");
          }},
         {"serialitemissuestock",
          [](W& w, const BasHQReports&) {
              return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt", "cboinvshop",
+                               "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
                                "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
          }},
         {"inv9", [](W& w, const BasHQReports&) { return inv9File(w); }},

@@ -110,7 +110,7 @@ void DataSource::addProcedure(sqlite3* db, const std::filesystem::path& procedur
     sql = withoutTerminator(sql);
     try {
         Statement stmt(db, sql);
-        catalog_.add({name, true, columnsOf(stmt)});
+        catalog_.add({name, true, columnsOf(stmt), definition_.source.aliases});
     } catch (const db::DbError& e) {
         badSource(definition_, "procedure '" + name + "': " + e.description());
     }

@@ -72,6 +72,13 @@ SourceDefinition readSource(const Reader& r, const json& root) {
     const json& src = r.require(root, "", "source");
     s.procedure = r.text(src, "source", "procedure", "");
     s.sql = r.text(src, "source", "sql", "");
+    if (const auto it = src.find("aliases"); it != src.end()) {
+        if (!it->is_array()) r.fail("source.aliases", "a list of names is expected");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            if (!(*it)[i].is_string()) r.fail(at("source.aliases", i), "a name is expected");
+            s.aliases.push_back((*it)[i].get<std::string>());
+        }
+    }
     if (const auto it = src.find("parameters"); it != src.end()) {
         if (!it->is_object()) r.fail("source.parameters", "an object is expected");
         for (const auto& [name, type] : it->items()) {

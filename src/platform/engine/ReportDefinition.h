@@ -21,6 +21,7 @@ struct SourceDefinition {
     std::vector<SourceTable> tables;
     std::string procedure;  // a procedure source, referenced as {procedure;1.field}
     std::string sql;        // its SELECT, with :name parameters; empty: read from the procedure folder
+    std::vector<std::string> aliases;  // other procedure names formulas may use for the same records
     std::map<std::string, std::string> parameterTypes;  // "@name" (lower case) -> integer|real|text|date
 };
 

@@ -53,7 +53,11 @@ std::optional<ResolvedField> Catalog::resolve(const std::string& reference) cons
         procedure = true;
     }
     for (const auto& table : tables_) {
-        if (table.procedure != procedure || !equalsNoCase(table.name, tableName)) continue;
+        if (table.procedure != procedure) continue;
+        const bool named = equalsNoCase(table.name, tableName) ||
+                           std::any_of(table.aliases.begin(), table.aliases.end(),
+                                       [&](const std::string& alias) { return equalsNoCase(alias, tableName); });
+        if (!named) continue;
         for (const auto& column : table.columns)
             if (equalsNoCase(column.name, fieldName)) return ResolvedField{&table, &column};
         return std::nullopt;

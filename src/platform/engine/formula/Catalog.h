@@ -17,6 +17,8 @@ struct CatalogTable {
     std::string name;        // the name formulas use, e.g. "vwgodownstockitemwithnegative"
     bool procedure = false;  // referenced as "name;1.field"
     std::vector<CatalogColumn> columns;
+    // Further names formulas may use for the same source (one report file serving two procedures).
+    std::vector<std::string> aliases;
 };
 
 struct ResolvedField {

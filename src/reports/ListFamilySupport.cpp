@@ -1,0 +1,28 @@
+#include "reports/ListFamilySupport.h"
+
+#include "components/clsCoreDB.h"
+#include "scope/CurrencyConversion.h"
+
+namespace hq::reports {
+
+std::string workingDepartmentName(const BasHQReports& state) {
+    if (state.intDepartmentID == 0) return "Head Office";
+    components::clsCoreDB data;
+    data.adocon = state.adocon;
+    data.strTableName = "aDepartmentMaster";
+    return data.fnreturnfield("DepartmentName", "DepartmentID=" + std::to_string(state.intDepartmentID)).toString();
+}
+
+std::string displayCurrencyOfKind(int kind, const BasHQReports& state) {
+    auto& mutableState = const_cast<BasHQReports&>(state);
+    const std::int32_t id = kind == 2 ? state.intDepartmentID : 0;
+    return "DisplayCurrency;" + scope::currencySymbol(static_cast<std::int16_t>(kind), id, mutableState) + ";True";
+}
+
+std::string withoutSuffix(std::string text, std::string_view suffix) {
+    if (text.size() >= suffix.size() && std::string_view(text).substr(text.size() - suffix.size()) == suffix)
+        text.erase(text.size() - suffix.size());
+    return text;
+}
+
+}  // namespace hq::reports

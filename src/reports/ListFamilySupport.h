@@ -1,0 +1,30 @@
+#pragma once
+// Small texts the valuation, price-list, item-list and stock-out families share.
+#include <string>
+#include <string_view>
+
+#include "entry/BasHQReports.h"
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+// The name of the department worked in; "Head Office" at the head office.
+std::string workingDepartmentName(const BasHQReports& state);
+
+// "DisplayCurrency;" + the symbol of the currency kind asked for + ";True".
+std::string displayCurrencyOfKind(int kind, const BasHQReports& state);
+
+// The text without the suffix when it ends with it.
+std::string withoutSuffix(std::string text, std::string_view suffix);
+
+// Writes parameter fields and title pieces on the request's engine control.
+struct RequestWriter {
+    RequestContext& request;
+    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
+    void appendTitle(const std::string& piece) const {
+        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
+    }
+    void formula(const std::string& text) const { request.crpt.SelectionFormula(text); }
+};
+
+}  // namespace hq::reports

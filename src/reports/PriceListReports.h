@@ -1,0 +1,9 @@
+#pragma once
+// The godown price list (ItmPriceGdn), the discount list (inv1) and the item price list (inv3).
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+FamilyOutcome buildPriceListReport(RequestContext& request);
+
+}  // namespace hq::reports

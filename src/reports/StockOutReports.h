@@ -1,0 +1,10 @@
+#pragma once
+// Items out of stock (inv6), items in stock and issued with their serial numbers (serialitemstock,
+// serialitemissuestock) and the items sold to customers (itemSaleCust).
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+FamilyOutcome buildStockOutReport(RequestContext& request);
+
+}  // namespace hq::reports

@@ -1,0 +1,134 @@
+#include "reports/ValuationReports.h"
+
+#include "reports/CriteriaAccess.h"
+#include "reports/ItemStockRun.h"
+#include "reports/ListFamilySupport.h"
+#include "reports/ReportFamilies.h"
+#include "reports/SharedCriteria.h"
+#include "window/frmInventrotyReports.h"
+
+namespace hq::reports {
+namespace {
+
+const Date& pickerDate(const frmInventrotyReports& w, std::string_view name) { return w.picker(name).shownDate(); }
+
+void valuationDifference(const RequestWriter& out) {
+    const auto& w = out.request.window;
+    const Date& from = pickerDate(w, "dtpBinCardFrom");
+    const Date& to = pickerDate(w, "dtpBinCardTo");
+    out.param(0, "strFromToDate;From " + from.format("dd/mm/yyyy") + " to " + to.format("dd/mm/yyyy") + ";true;");
+    out.param(1, "strReportName;Inventory Valuation Difference(Negative Stock);true");
+    // Both bounds are inclusive, so one day asked for is one day reported; the blanks stay as built.
+    out.formula(" {vwCostingDifference.chCostingDate} >= date(" + from.format("yyyy, mm, dd") + ") and " +
+                " {vwCostingDifference.chCostingDate} <= date(" + to.format("yyyy, mm, dd") + ") ");
+}
+
+void totalItemFlow(const RequestWriter& out) {
+    const auto& w = out.request.window;
+    const auto& state = out.request.state;
+    const Date& from = pickerDate(w, "dtpBinCardFrom");
+    const Date& to = pickerDate(w, "dtpBinCardTo");
+    out.param(0, "strReportName;Total Item Flow;true");
+    out.param(1, "strFromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
+    out.param(2, "strUserName;" + w.strUserName + ";true");
+    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(4, "@strCategoryId;" + chosenId(w, "cboBinCategory") + ";True");
+    out.param(5, "@intItemID;" + (chosen(w, "cboItem") ? chosenId(w, "cboItem") : std::string("0")) + ";True");
+    out.param(6, "@strBrandID;;True");
+    out.param(7, "@strFromDate;" + from.format("yyyymmdd") + ";true");
+    out.param(8, "@strToDate;" + to.format("yyyymmdd") + ";true");
+    out.param(9, "@strShopId;" + (chosen(w, "cbobinshop") ? chosenId(w, "cbobinshop") : state.strShopIDs) + ";True");
+    out.param(10,
+              "@strGodownId;" + (chosen(w, "cboBinGdn") ? chosenId(w, "cboBinGdn") : state.strGodownIDs) + ";True");
+}
+
+std::string summaryName(const frmInventrotyReports& w) {
+    std::string name = "Inventory Valuation Summary";
+    if (chosen(w, "cboGodown"))
+        name += " - " + chosenText(w, "cboGodown");
+    else if (chosen(w, "cboinvshop"))
+        name += " - " + chosenText(w, "cboinvshop");
+    if (chosen(w, "cbodistributor")) name += " - " + chosenText(w, "cbodistributor");
+    if (chosen(w, "cboBranded")) name += " - " + chosenText(w, "cboBranded");
+    return name;
+}
+
+// The current valuation, read through the stock positions of today.
+std::string currentValuation(const RequestWriter& out) {
+    const auto& w = out.request.window;
+    const auto& state = out.request.state;
+    const std::string brand = formulaText(trimmed(chosenText(w, "cboBranded")));
+    std::string brandPart;
+    if (chosen(w, "cboBranded"))
+        brandPart = " and {sptotalinventory;1.brand} = '" + brand + "'";
+    else if (!state.blnAllBrands)
+        brandPart = " and {sptotalinventory;1.brand} " + state.strBrandFormulaFilter;
+    const std::string distributorPart =
+        chosen(w, "cbodistributor") ? " and {sptotalinventory;1.did} = " + chosenId(w, "cbodistributor") : "";
+    if (chosen(w, "cboGodown")) out.param(6, "@intGodownId;" + chosenId(w, "cboGodown") + ";True");
+    if (chosen(w, "cboinvshop")) out.param(5, "@intShopId;" + chosenId(w, "cboinvshop") + ";True");
+    if (anySelected(w, "lstHcategory"))
+        return " {sptotalinventory;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" + brandPart +
+               distributorPart;
+    if (chosen(w, "cboBranded")) return " {sptotalinventory;1.Brand}  ='" + brand + "'" + distributorPart;
+    if (chosen(w, "cbodistributor")) return " {sptotalinventory;1.did}  =" + trimmed(chosenId(w, "cbodistributor"));
+    return {};
+}
+
+std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
+    const auto& w = out.request.window;
+    const auto& state = out.request.state;
+    std::string brandPart;
+    if (chosen(w, "cboBranded"))
+        brandPart = " and {spInventoryValueAsOnDate;1.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
+    else if (!state.blnAllBrands)
+        brandPart = " and {spInventoryValueAsOnDate;1.brand} " + state.strBrandFormulaFilter;
+    const std::string distributorPart =
+        chosen(w, "cbodistributor") ? " and {spInventoryValueAsOnDate;1.did} = " + chosenId(w, "cbodistributor") : "";
+    out.param(5, "@intShopId;" + (chosen(w, "cboinvshop") ? chosenId(w, "cboinvshop") : std::string("0")) + ";True");
+    out.param(6, "@intGodownId;" + (chosen(w, "cboGodown") ? chosenId(w, "cboGodown") : std::string("0")) + ";True");
+    out.param(9, "@strOnDate;" + onDate.format("yyyymmdd") + ";true");
+    if (anySelected(w, "lstHcategory"))
+        return " {spInventoryValueAsOnDate;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" +
+               brandPart + distributorPart;
+    if (!state.blnAllCategories)
+        return " {spInventoryValueAsOnDate;1.ItemCategoryID} " + state.strCategoryFormula + " " + brandPart +
+               distributorPart;
+    return {};
+}
+
+void valuationSummary(const RequestWriter& out) {
+    const auto& w = out.request.window;
+    const auto& state = out.request.state;
+    const auto onDate = w.picker("dtpInvValuation").value();
+    out.param(0, "strReportName;" + summaryName(w) + ";true");
+    out.param(1, "strDate;" + onDate.value_or(state.ProcessDate).format("dd/mm/yyyy") + ";true");
+    out.param(2, "UserName;" + w.strUserName + ";true");
+    out.param(3, "@intCompanyId;" + std::to_string(state.intCompanyID) + ";True");
+    out.param(4, "@intDepartmentId;" + std::to_string(state.intDepartmentID) + ";True");
+    out.param(5, "@intShopId;0;True");
+    out.param(6, "@intGodownId;0;True");
+    out.param(8, "strDepartmentName;" + workingDepartmentName(state) + ";True");
+    out.param(7, displayCurrencyOfKind(state.intDepartmentID != 0 ? 2 : 6, state));
+    const std::string formula = onDate ? valuationAsOn(out, *onDate) : currentValuation(out);
+    out.formula(trimmed(formula));
+}
+
+}  // namespace
+
+FamilyOutcome buildValuationReport(RequestContext& request) {
+    const RequestWriter out{request};
+    if (request.reportConstant == "invD")
+        valuationDifference(out);
+    else if (request.reportConstant == "TotItmFlow")
+        totalItemFlow(out);
+    else
+        valuationSummary(out);
+    return FamilyOutcome::RunReport;
+}
+
+namespace {
+const FamilyRegistrar valuationFamily({"invD", "TotItmFlow", "inv2"}, buildValuationReport);
+}  // namespace
+
+}  // namespace hq::reports

@@ -1,0 +1,10 @@
+#pragma once
+// The inventory valuation difference (invD), the total item flow (TotItmFlow) and the inventory valuation
+// summary (inv2), current or as on a date.
+#include "reports/RequestContext.h"
+
+namespace hq::reports {
+
+FamilyOutcome buildValuationReport(RequestContext& request);
+
+}  // namespace hq::reports

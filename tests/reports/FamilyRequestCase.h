@@ -1,0 +1,107 @@
+#pragma once
+// A report request made through the window's controls on the small suite of ReportsFixture, compared with
+// what its family must hand over: file, parameter slots, title, formula, and the record count against the
+// same question asked of the suite's tables.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ReportsFixture.h"
+#include "reports/EngineControl.h"
+
+namespace hq::test {
+
+class FamilyRequestTest;
+
+struct FamilyCase {
+    const char* name;
+    const char* report;  // the report constant selected in the tree
+    std::function<void(FamilyRequestTest&)> criteria;
+    const char* file;
+    std::map<std::string, std::string> parameters;  // "$G", "$S", "$C", "$A", "$B", "$U" stand for the ids
+    const char* formula;                             // nullptr: none handed over
+    const char* title;                               // before the printing time
+    const char* countSql;
+};
+
+class FamilyRequestTest : public ReportsFixture {
+public:
+    FamilyRequestTest() {
+        for (const char* constant : {"invD", "TotItmFlow", "inv2", "ItmPriceGdn", "inv3", "inv4", "inv5", "inv6",
+                                     "itemSaleCust", "serialitemstock", "serialitemissuestock"})
+            db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
+        move("RCV", 0, shop, a2, 5, 0);
+        customer = db.addCustomer(company, "Zoë O'Hara");
+        other = db.addCustomer(company, "Walk-in");
+        sale(a2, 1, customer, "2024-05-02");
+        sale(a2, 1, other, "2024-05-03");
+        sale(a2, 1, customer, "2024-06-20");
+        const int opening = db.openingShipment(company);
+        db.addSerial(b1, "SN-1", opening, godown, 0);
+        db.addSerial(b1, "SN-2", opening, godown, 0);
+        db.addSerial(a2, "SN-3", opening, 0, shop);
+        db.addSerial(a2, "SN-4", opening, 0, shop, true);
+        db.exec("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES "
+                "(7, " + std::to_string(company) + ", '2024-05-01'), (8, " + std::to_string(company) + ", '2024-05-02')");
+        db.exec("INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, cdNewCost) "
+                "VALUES (7, " + std::to_string(b2) + ", " + std::to_string(opening) + ", 3, 2, 2.5), (8, " +
+                std::to_string(a1) + ", " + std::to_string(opening) + ", 4, 2, 1.5)");
+        db.exec("INSERT INTO MEDifferenceInStock (dsDate, dsItemID, dsShopID, dsToAdd, dsToDeduct) VALUES "
+                "('2024-06-01', " + std::to_string(a2) + ", " + std::to_string(shop) + ", 1, 0), ('2024-06-02', " +
+                std::to_string(a3) + ", " + std::to_string(shop) + ", 0, 0)");
+    }
+
+    void sale(int item, double qty, int customerId, const char* date) {
+        MovementSpec m;
+        m.type = "SAL";
+        m.date = date;
+        m.shopId = shop;
+        m.itemId = item;
+        m.qtyOut = qty;
+        m.unitCost = 2;
+        m.unitPrice = 5;
+        m.customerId = customerId;
+        db.addMovement(m);
+    }
+
+    void date(const char* picker, Date d) { window->picker(picker).setValue(d); }
+
+    std::string ids(std::string text) const {
+        const std::map<std::string, int> values = {{"$G", godown}, {"$S", shop},     {"$C", company},
+                                                    {"$A", apparel}, {"$B", beverages}, {"$U", user},
+                                                    {"$K", customer}};
+        for (const auto& [key, id] : values)
+            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
+                text.replace(at, key.size(), std::to_string(id));
+        return text;
+    }
+
+    // Selects the report, sets its criteria and presses OK.
+    void run(const FamilyCase& c, int departmentId = 0) {
+        open(departmentId);
+        select(c.report);
+        c.criteria(*this);
+        GenerateReport(*window);
+    }
+
+    void expectRequest(const FamilyCase& c) {
+        ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
+        const auto& r = requests[0];
+        EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
+        nlohmann::json parameters = nlohmann::json::object();
+        for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
+        EXPECT_EQ(r["parameters"], parameters);
+        if (c.formula == nullptr)
+            EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
+        else
+            EXPECT_EQ(r["formula"], ids(c.formula));
+        EXPECT_EQ(r["title"], std::string(c.title) + kStamp);
+        const long expected = count(ids(c.countSql));
+        EXPECT_EQ(r["records"], expected);
+        EXPECT_EQ(r["preview"], expected > 0 ? "shown" : "closed");
+    }
+
+    int customer = 0, other = 0;
+};
+
+}  // namespace hq::test

@@ -16,7 +16,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-std::string loginDepartmentName(const BasHQReports& state) {
+std::string binCardDepartmentName(const BasHQReports& state) {
     if (state.intDepartmentID == 0) return "Head Office";
     components::clsCoreDB data;
     data.adocon = state.adocon;
@@ -48,7 +48,7 @@ BinCardCriteria readBinCardCriteria(RequestContext& request) {
     c.fromPicker = fromPicker.displayText();
     c.toPicker = toPicker.displayText();
     c.userName = w.strUserName;
-    c.departmentName = loginDepartmentName(state);
+    c.departmentName = binCardDepartmentName(state);
     c.currencySymbol = scope::currencySymbol(kCompanyCurrency, 0, state);
     c.departmentId = std::to_string(state.intDepartmentID);
     c.companyId = std::to_string(state.intCompanyID);

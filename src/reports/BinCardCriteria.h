@@ -39,6 +39,6 @@ BinCardCriteria readBinCardCriteria(RequestContext& request);
 std::string binCardHeadingSuffix(const frmInventrotyReports& window);
 
 // The login department's name ("Head Office" at the head office), or empty when it is not found.
-std::string loginDepartmentName(const BasHQReports& state);
+std::string binCardDepartmentName(const BasHQReports& state);
 
 }  // namespace hq::reports

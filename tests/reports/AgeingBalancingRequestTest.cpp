@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Families, AgeingBalancingCases, ::testing::ValuesIn(kCa
 class AgeingBalancingTest : public StockFamiliesFixture {};
 
 // The window's own reactions never leave both all-boxes ticked; the balancing sheet still reads the first
-// match: all locations, with neither location parameter.
+// match: all locations, with neither location parameter. An item chosen there is tested on the procedure of
+// the all-locations sheet, the one the request opens.
 TEST_F(AgeingBalancingTest, BalanceBothAllBoxesSendsNoLocation) {
     start("StockBal");
     for (const char* box : {"chkbincatall", "chkbinshopall"}) {
@@ -160,15 +161,18 @@ TEST_F(AgeingBalancingTest, BalanceBothAllBoxesSendsNoLocation) {
         check.setValue(1);
         check.on.click = reaction;
     }
+    chooseItem(a1);
     GenerateReport(*window);
     ASSERT_EQ(requests.size(), 1u);
     const auto& r = requests[0];
     EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptStockBalancingCompanyWise.rpt");
     EXPECT_EQ(r["parameters"]["0"], "StrReportname;Stock Balancing All Location ;true;");
     EXPECT_FALSE(r["parameters"].contains("6"));
-    EXPECT_TRUE(r["formula"].is_null());
-    EXPECT_EQ(r["records"], count("SELECT count(*) FROM (SELECT DISTINCT GodownID, ShopID, ItemID FROM "
-                                  "aStockMovement WHERE MovementDate <= '2024-09-30')"));
+    EXPECT_EQ(r["formula"], "{spStockBalancingCompanyWise;1.ItemID}=" + std::to_string(a1));
+    EXPECT_EQ(r["records"],
+              count("SELECT count(*) FROM (SELECT DISTINCT GodownID, ShopID FROM aStockMovement "
+                    "WHERE MovementDate <= '2024-09-30' AND ItemID = " +
+                    std::to_string(a1) + ")"));
 }
 
 // Quantities and values come from the same movements: the closing quantity is what is left in stock, the

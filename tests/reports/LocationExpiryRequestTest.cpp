@@ -134,6 +134,20 @@ const Case kCases[] = {
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
      "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
      kExpiryShop.c_str()},
+    // Categories asked for but none ticked: no set that could never match, every category is reported.
+    {"ItemExpiryNoCategoryTicked",
+     "ITEMEXPIRY",
+     [](auto& t) {
+         noLocationBoxes(t);
+         t.set("chkHAll", 0);
+         t.pickEntry("cboinvshop", "Main Shop");
+     },
+     "\\reports\\rptItemExpiryLocationWise.rpt",
+     {{"0", "username;anne;True"},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}},
+     "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
+     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     kExpiryShop.c_str()},
     // Both all-boxes: no location clause; only the cut after the to date, so the formula stays valid.
     {"ItemExpiryNoClauseButDates",
      "ITEMEXPIRY",

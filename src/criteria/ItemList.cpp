@@ -44,7 +44,8 @@ struct Hourglass {
 std::string quickFetchQuery(int departmentId) {
     std::string q =
         "select distinct a.itemid, a.itemcode, vwi.itemdescription, a.brand, a.modelno, "
-        "isnull(a.part_code,'') part_code from aitem a inner join vwitemdescription vwi on a.ItemId=vwi.ItemId"
+        "isnull(a.part_code,'') part_code from aitem a inner join vwitemdescription vwi on "
+        "a.ItemId=vwi.ItemId"
         " inner join ashopitemdetail m on a.ItemId=m.ItemId inner join aShops s on m.shopid=s.shopid"
         " Where a.active = 1 ";
     if (departmentId > 0) q += " And s.DepartmentId = " + std::to_string(departmentId);
@@ -133,9 +134,8 @@ void cmdFetch_Click(frmInventrotyReports& w) {
         if (w.strCurrentReport == "inv10" && w.combo("cboBinGdn").listIndex() < 0 &&
             w.combo("cbobinshop").listIndex() < 0) {
             const auto& state = module();
-            showMessage(state.blnAliasEnabled
-                            ? "Select " + state.strGodownAlias + " or " + state.strShopAlias
-                            : std::string("Select Godown or Shop"));
+            showMessage(state.blnAliasEnabled ? "Select " + state.strGodownAlias + " or " + state.strShopAlias
+                                              : std::string("Select Godown or Shop"));
             return;
         }
         fetchWindow()->showFor(w);

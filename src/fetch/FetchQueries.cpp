@@ -11,7 +11,8 @@ namespace {
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
@@ -27,7 +28,9 @@ std::string sel(std::string_view view) {
            std::string(view) + " m";
 }
 
-std::string like(const FetchCriteria& c) { return " like '%" + c.text + "%'"; }
+std::string like(const FetchCriteria& c) {
+    return " like '%" + c.text + "%'";
+}
 
 // The open like pattern followed by the movement date range of the shop ("sdate") or godown ("gdate") views.
 std::string datedLike(const FetchCriteria& c, std::string_view field) {
@@ -42,14 +45,18 @@ std::string cat(const FetchCriteria& c) {
 
 // Head and tail of a where-part in the two spellings chosen by the active-items box.
 std::string whereHead(const FetchCriteria& c) {
-    return c.activeItems ? "a.itemid=vwi.itemid and a.active=1 and " : "vwi.itemid=a.itemid and a.active=1 and ";
+    return c.activeItems ? "a.itemid=vwi.itemid and a.active=1 and "
+                         : "vwi.itemid=a.itemid and a.active=1 and ";
 }
-std::string whereTail(const FetchCriteria& c) { return c.activeItems ? " and " : " and  a.active=1 and "; }
+std::string whereTail(const FetchCriteria& c) {
+    return c.activeItems ? " and " : " and  a.active=1 and ";
+}
 
 std::string inventoryAge(const FetchCriteria& c) {
-    std::string q = " select distinct(pbditemid),itemcode,itemdescription,brand,modelno,"
-                    "isnull(part_code,'')part_code from vwInventoryAge a where pbhCompanyID= " +
-                    std::to_string(c.companyId);
+    std::string q =
+        " select distinct(pbditemid),itemcode,itemdescription,brand,modelno,"
+        "isnull(part_code,'')part_code from vwInventoryAge a where pbhCompanyID= " +
+        std::to_string(c.companyId);
     if (c.categoryId) q += " And ItemCategoryID= " + std::to_string(*c.categoryId);
     if (c.brand) q += " And Brand= '" + doubleQuotes(*c.brand) + "'";
     if (c.vendorId) q += " And pbhVendorID= " + std::to_string(*c.vendorId);
@@ -114,24 +121,26 @@ std::string stockBalance(const FetchCriteria& c) {
            datedLike(c, "gdate");
 }
 
-constexpr std::string_view kActiveStocked = " where a.itemid=vwi.itemid and a.active=1 and a.itemid=m.itemid  and ";
+constexpr std::string_view kActiveStocked =
+    " where a.itemid=vwi.itemid and a.active=1 and a.itemid=m.itemid  and ";
 
 // The items of one location's item list, or of all lists when no location is chosen.
 std::string locationItems(const FetchCriteria& c, const std::string& select, std::string_view idColumn,
                           const std::optional<int>& locationId) {
     const std::string where(kActiveStocked);
     if (locationId)
-        return select + where + std::string(idColumn) + "=" + std::to_string(*locationId) + " and " + c.column +
-               like(c);
+        return select + where + std::string(idColumn) + "=" + std::to_string(*locationId) + " and " +
+               c.column + like(c);
     return select + where + " a.active=1 and " + c.column + like(c);
 }
 
 std::string priceListShop(const FetchCriteria& c) {
     if (c.invShopId) return locationItems(c, sel("ashopitemdetail"), "m.shopid", c.invShopId);
-    return locationItems(c,
-                         "select distinct(a.itemid),a.itemcode,a.itemdescription,a.brand,a.modelno,"
-                         "isnull(a.part_code,'')part_code from vwitemdescription vwi,aitem a,ashopitemdetail m",
-                         "m.shopid", std::nullopt);
+    return locationItems(
+        c,
+        "select distinct(a.itemid),a.itemcode,a.itemdescription,a.brand,a.modelno,"
+        "isnull(a.part_code,'')part_code from vwitemdescription vwi,aitem a,ashopitemdetail m",
+        "m.shopid", std::nullopt);
 }
 
 std::string shopLocationWise(const FetchCriteria& c) {

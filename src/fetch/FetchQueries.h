@@ -15,22 +15,22 @@ namespace hq::fetch {
 
 // What a query is built from, read from the report window at the moment of the fetch.
 struct FetchCriteria {
-    std::string report;  // the report constant
-    std::string column;  // the match column, e.g. "a.itemdescription"
-    std::string text;    // the trimmed search text with its quotes already doubled
-    std::optional<int> categoryId;   // cboBinCategory
+    std::string report;                // the report constant
+    std::string column;                // the match column, e.g. "a.itemdescription"
+    std::string text;                  // the trimmed search text with its quotes already doubled
+    std::optional<int> categoryId;     // cboBinCategory
     std::optional<std::string> brand;  // cboBrand's text
-    std::optional<int> vendorId;     // cboVendor
-    std::optional<int> binGodownId;  // cboBinGdn
-    std::optional<int> binShopId;    // cbobinshop
-    std::optional<int> invShopId;    // cboinvshop
-    std::optional<int> godownId;     // cboGodown
-    std::string fromDate;            // dtpBinCardFrom as yyyymmdd
-    std::string toDate;              // dtpBinCardTo as yyyymmdd
-    bool activeItems = true;         // chkActive
+    std::optional<int> vendorId;       // cboVendor
+    std::optional<int> binGodownId;    // cboBinGdn
+    std::optional<int> binShopId;      // cbobinshop
+    std::optional<int> invShopId;      // cboinvshop
+    std::optional<int> godownId;       // cboGodown
+    std::string fromDate;              // dtpBinCardFrom as yyyymmdd
+    std::string toDate;                // dtpBinCardTo as yyyymmdd
+    bool activeItems = true;           // chkActive
     int companyId = 0;
     int departmentId = 0;
-    std::string categoryCondition;   // the user's category scope clause
+    std::string categoryCondition;  // the user's category scope clause
 };
 
 // The query column for a fetch-on field name. Names are matched without regard to case, so that the

@@ -32,7 +32,7 @@ inline constexpr const char* kFetchHeadingsEmpty =
     " |Part_code";
 
 class FrmFetch : public forms::Form {
-public:
+  public:
     FrmFetch();
 
     // Shows the dialog modally for the report window whose item criterion it fills.
@@ -53,7 +53,7 @@ public:
     forms::TextBox& textBox(std::string_view n) const { return get<forms::TextBox>(n); }
     forms::OptionButton& option(std::string_view n) const { return get<forms::OptionButton>(n); }
 
-private:
+  private:
     void createControls();
     void wireEvents();
     void wireKeys();

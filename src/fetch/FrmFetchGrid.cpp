@@ -45,7 +45,8 @@ void FrmFetch::fetchItems() {
     if (!owner_) throw std::runtime_error("The fetch dialog has no report window to fetch for.");
     if (strFetchOn.empty()) throw std::runtime_error("No fetch-on field is chosen.");
     const std::string text = fetch::doubleQuotes(trimmed(textBox("txtFetch").text()));
-    strQuery = fetch::buildFetchQuery(fetch::readFetchCriteria(*owner_, fetch::fetchColumn(strFetchOn), text));
+    strQuery =
+        fetch::buildFetchQuery(fetch::readFetchCriteria(*owner_, fetch::fetchColumn(strFetchOn), text));
     if (strQuery.empty()) return;
     GridPopulate(strQuery);
     textBox("txtsearch").setText("");
@@ -86,11 +87,20 @@ void FrmFetch::cboColNames_Click() {
         Hourglass busy;
         int from = 0, to = 0;
         switch (cbo.itemData(cbo.listIndex())) {
-            case 1: from = to = 1; break;
-            case 2: from = to = 2; break;
-            case 3: from = 1, to = 2; break;
-            case 7: from = to = 5; break;
-            default: return;
+            case 1:
+                from = to = 1;
+                break;
+            case 2:
+                from = to = 2;
+                break;
+            case 3:
+                from = 1, to = 2;
+                break;
+            case 7:
+                from = to = 5;
+                break;
+            default:
+                return;
         }
         auto& grid = flexMaster();
         const bool ascending = option("optAscend").value();

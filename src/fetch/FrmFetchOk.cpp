@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kPriceItemReports{"ItmPriceGdn", "inv3"};
 constexpr std::array<std::string_view, 11> kItemReports{
-    "StockBal", "InvAge", "SERV10", "billdisc", "InvForecast(advncd)", "InvForeCast",
-    "inv11",    "Godownlocwise", "shoplocwise", "inv10", "inv8"};
+    "StockBal",      "InvAge",      "SERV10", "billdisc", "InvForecast(advncd)", "InvForeCast", "inv11",
+    "Godownlocwise", "shoplocwise", "inv10",  "inv8"};
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& reports, const std::string& report) {

@@ -34,10 +34,12 @@ void sortGridRows(forms::Grid& grid, int fromCol, int toCol, bool ascending) {
     const int count = grid.rows() - first;
     if (count < 2 || toCol >= grid.cols()) return;
 
-    // One trimmed, upper-cased key per row and column, so the sort compares without re-reading or re-casing cells.
+    // One trimmed, upper-cased key per row and column, so the sort compares without re-reading or re-casing
+    // cells.
     std::vector<std::vector<std::string>> keys(static_cast<std::size_t>(count));
     for (int r = 0; r < count; ++r)
-        for (int c = fromCol; c <= toCol; ++c) keys[static_cast<std::size_t>(r)].push_back(upper(trim(grid.textMatrix(first + r, c))));
+        for (int c = fromCol; c <= toCol; ++c)
+            keys[static_cast<std::size_t>(r)].push_back(upper(trim(grid.textMatrix(first + r, c))));
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -50,7 +52,8 @@ void sortGridRows(forms::Grid& grid, int fromCol, int toCol, bool ascending) {
     for (int r = 0; r < count; ++r) {
         auto& row = rows[static_cast<std::size_t>(r)];
         row.reserve(static_cast<std::size_t>(grid.cols()));
-        for (int c = 0; c < grid.cols(); ++c) row.push_back(grid.textMatrix(first + order[static_cast<std::size_t>(r)], c));
+        for (int c = 0; c < grid.cols(); ++c)
+            row.push_back(grid.textMatrix(first + order[static_cast<std::size_t>(r)], c));
     }
     grid.fill(first, 0, rows);
 }

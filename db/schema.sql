@@ -495,6 +495,15 @@ SELECT g.DepartmentID, d.ItemID FROM aGodownDetail d JOIN aGodown g ON g.GodownI
 UNION
 SELECT 0, ItemID FROM aItem;
 
+-- Every place an item is kept, one row per godown, per shop and per department (head office included), so
+-- that a list of items at any one kind of place reads each item once.
+CREATE VIEW vwItemPlaces AS
+SELECT ItemID, GodownID, NULL AS ShopID, NULL AS DepartmentID FROM aGodownDetail
+UNION ALL
+SELECT ItemID, NULL, ShopID, NULL FROM aShopItemDetail
+UNION ALL
+SELECT ItemID, NULL, NULL, DepartmentID FROM vwDepWiseItems;
+
 CREATE VIEW vwItemDiscountList AS
 SELECT d.ShopID, i.ItemID, i.ItemCategoryID, i.ItemCode, i.ItemDescription, i.Brand, i.Active,
        d.SellingPrice, d.DiscountPercent,

@@ -31,6 +31,7 @@ public:
                                      "itemSaleCust", "serialitemstock", "serialitemissuestock"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
         move("RCV", 0, shop, a2, 5, 0);
+        db.addShopItem(shop, b1, 4, 10);  // kept in the godown and sold in the shop at a discount
         customer = db.addCustomer(company, "Zoë O'Hara");
         other = db.addCustomer(company, "Walk-in");
         sale(a2, 1, customer, "2024-05-02");

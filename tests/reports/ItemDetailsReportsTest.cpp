@@ -111,7 +111,8 @@ TEST_F(ItemDetailsEdges, CodeAndDescriptionLayoutReplacesTheLocationFile) {
     EXPECT_EQ(r["formula"], ids("{aGodownDetail.GodownID} = $G"));
     EXPECT_EQ(r["parameters"]["1"], ids("intUserid;$U;true"));
     EXPECT_EQ(r["parameters"]["3"], "Reportname;Item Details  - Active Items Main Godown;true");
-    EXPECT_GT(r["records"].get<long>(), 0);
+    // Each item of the godown once, however many other places keep it.
+    EXPECT_EQ(r["records"], count(ids("SELECT count(*) FROM aGodownDetail WHERE GodownID = $G")));
 }
 
 // Stock differences are listed the same at the head office and in a department.

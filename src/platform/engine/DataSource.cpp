@@ -90,7 +90,7 @@ void DataSource::addTables(sqlite3* db, const std::filesystem::path& procedurePa
             const std::string& what = t.procedure.empty() ? t.table : t.procedure;
             badSource(definition_, "table '" + what + "': " + e.description());
         }
-        catalog_.add({t.name, false, std::move(columns), {}});
+        catalog_.add({t.name, false, std::move(columns), t.aliases});
         if (!from_.empty()) from_ += t.join == "left" ? " LEFT JOIN " : " INNER JOIN ";
         from_ += table + " AS " + quoteIdentifier(t.name);
         if (!t.on.empty()) from_ += " ON (" + t.on + ")";

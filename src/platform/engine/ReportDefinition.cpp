@@ -67,18 +67,25 @@ std::string at(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
 }
 
+// Further names under which formulas may name a source or one of its tables.
+std::vector<std::string> readAliases(const Reader& r, const json& object, const std::string& where) {
+    std::vector<std::string> aliases;
+    const auto it = object.find("aliases");
+    if (it == object.end()) return aliases;
+    if (!it->is_array()) r.fail(where + ".aliases", "a list of names is expected");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_string()) r.fail(at(where + ".aliases", i), "a name is expected");
+        aliases.push_back((*it)[i].get<std::string>());
+    }
+    return aliases;
+}
+
 SourceDefinition readSource(const Reader& r, const json& root) {
     SourceDefinition s;
     const json& src = r.require(root, "", "source");
     s.procedure = r.text(src, "source", "procedure", "");
     s.sql = r.text(src, "source", "sql", "");
-    if (const auto it = src.find("aliases"); it != src.end()) {
-        if (!it->is_array()) r.fail("source.aliases", "a list of names is expected");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_string()) r.fail(at("source.aliases", i), "a name is expected");
-            s.aliases.push_back((*it)[i].get<std::string>());
-        }
-    }
+    s.aliases = readAliases(r, src, "source");
     if (const auto it = src.find("parameters"); it != src.end()) {
         if (!it->is_object()) r.fail("source.parameters", "an object is expected");
         for (const auto& [name, type] : it->items()) {
@@ -96,6 +103,7 @@ SourceDefinition readSource(const Reader& r, const json& root) {
         SourceTable t;
         t.name = r.text(tables[i], where, "name", "", true);
         t.table = r.text(tables[i], where, "table", t.name);
+        t.aliases = readAliases(r, tables[i], where);
         t.procedure = r.text(tables[i], where, "procedure", "");
         if (i > 0) {
             t.join = r.text(tables[i], where, "join", "inner");

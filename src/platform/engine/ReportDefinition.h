@@ -12,6 +12,7 @@ struct SourceTable {
     std::string table;  // the table or view in the database (defaults to name)
     std::string join;   // "" for the first table, else "inner" or "left"
     std::string on;     // join condition, SQL over the names above
+    std::vector<std::string> aliases;  // further names formulas may use for this table
     // A procedure source read as a table under the name above (its ":name" parameters bound from the
     // "@name" parameter fields), for records that need a running figure no view can hold.
     std::string procedure;

@@ -28,8 +28,9 @@ void exportLastReport(const std::string& path) {
 }
 
 void runFetchCommand(const ScriptCommand& command, forms::Form& form) {
-    auto* dialog = dynamic_cast<FrmFetch*>(&form);
-    if (!dialog) throw std::runtime_error("the item fetch dialog is not open");
+    FrmFetch* dialog = module().fetchWindow.get();
+    if (!dialog || static_cast<forms::Form*>(dialog) != &form || !dialog->loaded())
+        throw std::runtime_error("the item fetch dialog is not open");
     switch (command.verb) {
         case Verb::FetchOn:
             forms::user::choose(dialog->combo("cboFetch"), command.text);

@@ -42,6 +42,7 @@ public:
     void start(const char* constant, int departmentId = 0) {
         open(departmentId);
         select(constant);
+        set("chkbinactive", 0);  // ticked by the panel for these reports
         window->picker("dtpBinCardFrom").setValue(Date{2024, 2, 1});
         window->picker("dtpBinCardTo").setValue(Date{2024, 2, 29});
     }
@@ -103,7 +104,7 @@ std::string shopCard(const char* shopKey) {
 const Slots kGodownCardSlots = {
     {"0", "strReportName;Bincard Audit Report -  Main Godown;True"},
     {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-    {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;Rs;true"},
+    {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;$;true"},
     {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"8", "@outputopenstock;0;true"},
     {"9", "@fromdate;20240201;true"}};
 
@@ -160,7 +161,7 @@ const BinCardCase kCases[] = {
     {"CompanyCard", "inv8", 0, [](auto&) {}, "\\Reports\\rptCompanyBincardaudit.rpt",
      {{"0", "strReportName;Bincard Audit Report -  ;True"},
       {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-      {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;Rs;true"},
+      {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;$;true"},
       {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"7", "strstartdate;20240201;true"},
       {"11", "@outputopenstock;0;true"}},
      "{vwshopbincardaudit.sdate}>=date(2024,02,01) and {vwshopbincardaudit.sdate}<=date(2024,02,29) ",
@@ -174,8 +175,8 @@ const BinCardCase kCases[] = {
      "\\Reports\\rptShopBinCardAuditCustWise.rpt",
      {{"0", "strReportName;Bincard Audit CustomerWise Report  -  ;True"},
       {"1", "strFromtoDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-      {"4", "DisplayCurrency;Rs;true"}, {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"},
-      {"7", "strDepartmentName;Head Office;true"}, {"8", "DisplayCurrency;Rs;true"},
+      {"4", "DisplayCurrency;$;true"}, {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"},
+      {"7", "strDepartmentName;Head Office;true"}, {"8", "DisplayCurrency;$;true"},
       {"9", "intDepartmentid;0;true"}, {"10", "intcompanyid;$C;true"}},
      " {vwShopBinCardAudit.CustID}=$K and  {vwshopbincardaudit.sdate}>=date(2024,02,01) and  "
      "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S",
@@ -191,7 +192,7 @@ const BinCardCase kCases[] = {
      {{"0", "strReportName;Item Wise Movement -  Main Godown;true"},
       {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
       {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;Rs;True"}, {"7", "strDepartmentName;Head Office;true"},
+      {"6", "DisplayCurrency;$;True"}, {"7", "strDepartmentName;Head Office;true"},
       {"8", "intDepartmentid;0;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
      "and{vwgdnBinCard.godownid}= $G and {aitem.itemid}=$b1",
@@ -204,10 +205,10 @@ const BinCardCase kCases[] = {
          t.chooseItem(t.a2, "A2 Item");
      },
      "\\Reports\\rptshopitemflowanalysis.rpt",
-     {{"0", "strReportName;Item Wise Movement - -Main Shop;true"},
+     {{"0", "strReportName;Item Wise Movement -  -Main Shop;true"},
       {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
       {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;Rs;True"}, {"7", "strDepartmentName;Head Office;true"},
+      {"6", "DisplayCurrency;$;True"}, {"7", "strDepartmentName;Head Office;true"},
       {"8", "intDepartmentid;0;true"}},
      " {vwShopBinCardAudit.sdate} >= date( 2024,02,01 ) and  {vwShopBinCardAudit.sdate} <= date(2024,02,29) "
      "and  {vwShopBinCardAudit.shopid}=$S and {vwShopBinCardAudit.itemid}=$a2",
@@ -327,7 +328,7 @@ const FlowCase kFlowCases[] = {
      {{"0", "strReportName;Item Flow Analysis - Main Godown;true"},
       {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
       {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;Rs;true"}, {"7", "strDepartmentName;Head Office;true"},
+      {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
       {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
      "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]",

@@ -28,7 +28,7 @@ TEST(ForecastTexts, DayHeaderListsThe30DaysBeforeNewestFirst) {
     const std::string header = reports::forecastDayHeader(Date{2024, 3, 2});
     EXPECT_EQ(header.size(), 150u);
     EXPECT_EQ(header.substr(0, 20), "   01   29   28   27");  // over the leap day into February
-    EXPECT_EQ(header.substr(145), "   02");                   // 2 February, the 30th day back
+    EXPECT_EQ(header.substr(145), "   01");                   // 1 February, 30 days back
     EXPECT_EQ(reports::durationText("3"), "3");
     EXPECT_EQ(reports::durationText("2.5"), "2.5");
     EXPECT_EQ(reports::durationText("12 months"), "12");
@@ -141,7 +141,11 @@ TEST_P(StockOutCases, HeadingAndCondition) {
     for (auto [key, value] : {std::pair{"$S", id(shop)}, std::pair{"$A", id(apparel)}})
         if (auto at = formula.find(key); at != std::string::npos) formula.replace(at, 2, value);
     EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptStockOutItemsForecasting.rpt");
-    EXPECT_EQ(r["formula"], formula);
+    // The request shows an empty formula as none.
+    if (formula.empty())
+        EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
+    else
+        EXPECT_EQ(r["formula"], formula);
     const nlohmann::json expected = {{"0", std::string("strReportName;") + c.heading + ";true"},
                                      {"1", "strUserName;anne;true"},
                                      {"2", "@asOndate;20240115;true"}};

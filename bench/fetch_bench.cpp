@@ -73,17 +73,28 @@ int collect(unsigned, void* sink, void* stmt, void*) {
     return 0;
 }
 
-const std::string& fetchSql(const std::string& report, const std::string& text) {
-    static std::map<std::string, std::string> texts;
-    auto& sql = texts[report + "|" + text];
-    if (sql.empty()) {
+// The query one fetch builds (in the server dialect) and the SQL the database received for it.
+struct FetchTexts {
+    std::string query;
+    std::string sql;
+};
+
+const FetchTexts& fetchTexts(const std::string& report, const std::string& text) {
+    static std::map<std::string, FetchTexts> texts;
+    auto& t = texts[report + "|" + text];
+    if (t.sql.empty()) {
         auto& f = dialogFor(report);
         sqlite3* db = hq::moduleConnection()->nativeHandle();
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, collect, &sql);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, collect, &t.sql);
         fetch(f, text);
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        t.query = f.strQuery;
     }
-    return sql;
+    return t;
+}
+
+const std::string& fetchSql(const std::string& report, const std::string& text) {
+    return fetchTexts(report, text).sql;
 }
 
 // Args: 0 = the shop location report (items of all shop lists), 1 = the bin card report of the company
@@ -129,6 +140,24 @@ void BM_SameSqlBare(benchmark::State& state) {
     state.SetLabel(reportOf(state));
 }
 BENCHMARK(BM_SameSqlBare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The dialog's query read through the access layer alone, without the grid: what the module's data access
+// adds to the bare statement.
+void BM_SameQueryThroughRecordset(benchmark::State& state) {
+    const std::string report = reportOf(state);
+    const std::string query = fetchTexts(report, "a").query;
+    long rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        std::size_t bytes = 0;
+        for (auto rs = hq::moduleConnection()->execute(query); !rs->eof(); rs->moveNext(), ++rows)
+            for (int c = 0; c < rs->fieldCount(); ++c) bytes += rs->field(c).toString().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetLabel(report);
+}
+BENCHMARK(BM_SameQueryThroughRecordset)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 100,000 rows of real item texts (one per stock movement), sorted on the description by the first search.
 hq::FrmFetch& searchGrid() {

@@ -5,6 +5,7 @@
 // (fetchWindow()); each showing loads it afresh for the report window that opened it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Controls.h"
 
@@ -78,6 +79,8 @@ class FrmFetch : public forms::Form {
     // The column the grid is known to be sorted on ascending (-1: none), so that a search keystroke does
     // not sort rows that are in order already.
     int sortedColumn_ = -1;
+    // The texts of the last fetch, kept so that the next fetch reuses their storage.
+    std::vector<std::vector<std::string>> rowsBuffer_;
 };
 
 // The module's single fetch dialog, created on first use.

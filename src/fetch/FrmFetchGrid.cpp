@@ -1,5 +1,6 @@
 // The fetch dialog's grid: fetching into it, sorting it and searching it as the user types.
 #include <stdexcept>
+#include <variant>
 
 #include "entry/BasHQReports.h"
 #include "entry/LogError.h"
@@ -25,6 +26,15 @@ struct Hourglass {
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 };
+
+// Copies a field's text into a cell buffer, reusing the buffer's storage.
+void assignText(std::string& cell, const db::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value.raw())) {
+        cell.assign(*text);
+    } else {
+        cell = value.toString();
+    }
+}
 
 }  // namespace
 
@@ -53,7 +63,9 @@ void FrmFetch::fetchItems() {
 }
 
 void FrmFetch::GridPopulate(const std::string& query) {
-    auto rs = moduleConnection()->execute(query, db::CursorType::Keyset);
+    // A forward-only read: the rows go once into the cell buffer, which gives the row count, instead of
+    // being held a second time by the record set.
+    auto rs = moduleConnection()->execute(query, db::CursorType::ForwardOnly);
     auto& grid = flexMaster();
     grid.setFormatString(kFetchHeadingsWithRows);
     sortedColumn_ = -1;
@@ -65,13 +77,15 @@ void FrmFetch::GridPopulate(const std::string& query) {
         return;
     }
     const int fields = rs->fieldCount();
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(static_cast<std::size_t>(std::max(rs->recordCount(), 0L)));
-    for (; !rs->eof(); rs->moveNext()) {
-        auto& row = cells.emplace_back();
-        row.reserve(static_cast<std::size_t>(fields));
-        for (int f = 0; f < fields; ++f) row.push_back(rs->field(f).toString());
+    auto& cells = rowsBuffer_;
+    std::size_t count = 0;
+    for (; !rs->eof(); rs->moveNext(), ++count) {
+        if (count == cells.size()) cells.emplace_back();
+        auto& row = cells[count];
+        row.resize(static_cast<std::size_t>(fields));
+        for (int f = 0; f < fields; ++f) assignText(row[static_cast<std::size_t>(f)], rs->field(f));
     }
+    cells.resize(count);
     const int rows = static_cast<int>(cells.size()) + 1;
     grid.setRows(rows);
     grid.setCols(fields);

@@ -159,6 +159,17 @@ void BM_SameQueryThroughRecordset(benchmark::State& state) {
 }
 BENCHMARK(BM_SameQueryThroughRecordset)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The grid filled from the query without the keystroke around it.
+void BM_GridPopulateOnly(benchmark::State& state) {
+    const std::string report = reportOf(state);
+    const std::string query = fetchTexts(report, "a").query;
+    auto& f = dialogFor(report);
+    for (auto _ : state) f.GridPopulate(query);
+    state.counters["rows"] = f.flexMaster().rows() - 1;
+    state.SetLabel(report);
+}
+BENCHMARK(BM_GridPopulateOnly)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // 100,000 rows of real item texts (one per stock movement), sorted on the description by the first search.
 hq::FrmFetch& searchGrid() {
     static hq::FrmFetch* dialog = [] {

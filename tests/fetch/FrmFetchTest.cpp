@@ -170,7 +170,15 @@ TEST_F(FetchDialog, IncrementalSearchFindsTheFirstMatchAndLeavesTheRowOnAMiss) {
     EXPECT_EQ(gridIds(f), (std::vector<int>{cable1, lamp1, lamp2})) << "sorted on the searched column";
 }
 
+// Counts the Tab keys sent to the active window.
+struct TabSpy : desktop::RecordingDesktop {
+    void sendTab() override { ++count; }
+    int count = 0;
+};
+
 TEST_F(FetchDialog, KeysTakeTheItemOrMoveToTheGrid) {
+    auto tabs = std::make_shared<TabSpy>();
+    desktop::ScopedDesktop installed(tabs);
     auto& f = openFor("inv8");
     fetchText(f, "lamp");
     forms::user::pressKey(f.textBox("txtFetch"), forms::kKeyUp);
@@ -179,6 +187,12 @@ TEST_F(FetchDialog, KeysTakeTheItemOrMoveToTheGrid) {
 
     forms::user::pressKey(f.textBox("txtFetch"), 'D', forms::kCtrlMask, 4);
     EXPECT_EQ(f.focused(), &f.flexMaster());
+
+    EXPECT_EQ(tabs->count, 0) << "Enter in the fetch box fetches";
+    for (const char* name : {"cboFetch", "cboColNames", "cboSearch", "optAscend", "txtsearch"})
+        forms::user::pressKey(f.control(name), forms::kKeyReturn);
+    EXPECT_EQ(tabs->count, 5) << "Enter moves on as Tab does";
+    EXPECT_TRUE(f.loaded());
 
     forms::user::pressKey(f.flexMaster(), forms::kKeyReturn);
     EXPECT_FALSE(f.loaded()) << "Enter in the grid is OK";

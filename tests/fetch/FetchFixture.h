@@ -66,13 +66,13 @@ class FetchFixture : public ::testing::Test {
 
     int item(int category, const std::string& code, const std::string& description, const std::string& brand,
              bool active = true) {
-        ItemSpec spec;
-        spec.categoryId = category;
-        spec.code = code;
-        spec.description = description;
-        spec.brand = brand;
-        spec.active = active;
-        return db.addItem(spec);
+        ItemSpec row;
+        row.categoryId = category;
+        row.code = code;
+        row.description = description;
+        row.brand = brand;
+        row.active = active;
+        return db.addItem(row);
     }
     void receive(const std::string& date, int godownId, int shopId, int itemId) {
         MovementSpec move;

@@ -15,7 +15,7 @@ std::string_view trim(std::string_view s) {
 
 // Splits off the first blank-separated word.
 std::string_view nextWord(std::string_view& rest) {
-    rest = trim(rest);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
     size_t end = 0;
     while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
     std::string_view word = rest.substr(0, end);

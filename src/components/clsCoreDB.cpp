@@ -43,6 +43,7 @@ std::string clsCoreDB::composeSelect(std::string_view fields, std::string_view c
         if (cut != std::string::npos) {
             tail = " " + table.substr(cut);
             table = table.substr(0, cut);
+            while (!table.empty() && table.back() == ' ') table.pop_back();
         }
         table += findTopLevel(table, "where") != std::string::npos ? " and " : " where ";
         table += condition;

@@ -13,12 +13,14 @@
 #include "entry/BasHQReports.h"
 #include "entry/LogError.h"
 #include "entry/Settings.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextControls.h"
 
 namespace fs = std::filesystem;
 using hq::components::clsCoreDB;
+using hq::test::SuiteFixture;
 
 namespace {
 

@@ -174,7 +174,8 @@ TEST_F(ReportProcedures, CurrentAndAsOnDateValuationAddUpPerScope) {
 TEST_F(ReportProcedures, StockBalancingCarriesOpeningIntoClosing) {
     const auto rows = runProcedure(
         suite.handle(), "spStockBalancingGodownWise",
-        {{"strFromDate", "20240601"}, {"strToDate", "20251231"}, {"intActive", "0"}, {"intGodownID", "0"}});
+        {{"strFromDate", "20240601"}, {"strToDate", "20251231"}, {"intActive", "0"}, {"intGodownID", "0"},
+         {"strType", "Q"}});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(num(rows[0], "OpeningQty"), 10);
     EXPECT_DOUBLE_EQ(num(rows[0], "QtyIn"), 5);
@@ -184,7 +185,8 @@ TEST_F(ReportProcedures, StockBalancingCarriesOpeningIntoClosing) {
                                     {{"strFromDate", "20240101"},
                                      {"strToDate", "20240131"},
                                      {"intActive", "1"},
-                                     {"intShopID", std::to_string(shop)}});
+                                     {"intShopID", std::to_string(shop)},
+                                     {"strType", "V"}});
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_DOUBLE_EQ(num(shops[0], "ClosingQty"), 4) << "the sale of February is after the period";
 }

@@ -85,7 +85,7 @@ public:
         move("RCV", 0, shop, a4, 1, 0);
         db.exec("INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, cdNewCost) "
                 "VALUES (0, " + std::to_string(b1) + ", " + std::to_string(db.openingShipment(company)) + ", 5, 2, 2)");
-        for (const char* constant : {"inv7", "LocStockSSRS", "inv1"})
+        for (const char* constant : {"inv7", "LocStockSSRS", "inv1", "invNew"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
     }
 

@@ -17,12 +17,10 @@ TEST_F(RequestDispatchTest, OnlyReportsUnderTheInventoryGroupAreProduced) {
     forms::user::clickNode(window->tree(), "inv");
     GenerateReport(*window);
     EXPECT_TRUE(requests.empty());
-    // A report whose family is not built yet stops after its file choice, which still completes the criteria.
-    select("inv1");
-    set("chkShopAll", 0);
+    // A report of the catalogue that no family builds produces nothing either.
+    select("invNew");
     GenerateReport(*window);
     EXPECT_TRUE(requests.empty());
-    EXPECT_EQ(window->check("chkShopAll").value(), 1);
 }
 
 TEST_F(RequestDispatchTest, EmptyReportClosesWithNoDataToPrint) {

@@ -1,5 +1,6 @@
 // The program with the Qt front end: the report window on the desktop.
 #include <QApplication>
+#include <QTimer>
 #include <fstream>
 #include <iostream>
 
@@ -55,6 +56,8 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
             if (auto* qt = dynamic_cast<ui::QtDesktop*>(&desktop::current()))
                 qt->setModalLoop([&](forms::Form& form, ui::FormWindow&) { driveWindow(form, options); });
         host.Show();
+        // A scripted run ends with the window: the previews it opened were pictured and closed already.
+        if (!options.script.empty()) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
 }
 

@@ -17,7 +17,8 @@ class ReportPreview : public desktop::PreviewContent {
   public:
     explicit ReportPreview(std::shared_ptr<engine::RenderedReport> report) : report_(std::move(report)) {}
     std::size_t pageCount() const override { return static_cast<std::size_t>(report_->pageCount()); }
-    std::string pageHtml(std::size_t page) const override { return report_->pageHtml(static_cast<int>(page)); }
+    // Preview windows count pages from 0, the rendered report from 1.
+    std::string pageHtml(std::size_t page) const override { return report_->pageHtml(static_cast<int>(page) + 1); }
 
   private:
     std::shared_ptr<engine::RenderedReport> report_;

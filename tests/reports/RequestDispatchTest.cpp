@@ -47,6 +47,11 @@ TEST_F(RequestDispatchTest, ShownReportStaysOpenAndCanBeExported) {
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_EQ(screen->previews().size(), 1u);
     EXPECT_EQ(screen->previews()[0].caption, requests[0]["title"]);
+    // The preview window asks for its pages counted from 0: the first is there, one past the last is not.
+    const auto& content = *screen->previews()[0].content;
+    ASSERT_GE(content.pageCount(), 1u);
+    EXPECT_NE(content.pageHtml(0).find("Item Code"), std::string::npos);
+    EXPECT_THROW(content.pageHtml(content.pageCount()), std::out_of_range);
     ASSERT_NE(reports::lastReport(), nullptr);
     const auto path = std::filesystem::path(::testing::TempDir()) / "hq-inv7.csv";
     reports::lastReport()->exportTo(path.string());

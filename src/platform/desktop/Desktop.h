@@ -34,6 +34,7 @@ class PreviewContent {
   public:
     virtual ~PreviewContent() = default;
     virtual std::size_t pageCount() const = 0;
+    // Page `page`, counted from 0.
     virtual std::string pageHtml(std::size_t page) const = 0;
 };
 

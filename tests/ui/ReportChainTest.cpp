@@ -1,0 +1,93 @@
+// From OK to the preview on screen: the real window, the report engine and the Qt desktop together.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "QtApp.h"
+#include "qt/PreviewWindow.h"
+#include "qt/QtDesktop.h"
+#include "reports/RequestEvents.h"
+#include "window/WindowFixture.h"
+
+namespace hq::ui {
+namespace {
+
+class ReportChain : public hq::test::WindowFixture {
+protected:
+    ReportChain() {
+        test::app();
+        for (int i = 0; i < 3; ++i) {
+            const int item = db.addItem(beverages, "B" + std::to_string(i), "Acme");
+            hq::test::MovementSpec m;
+            m.type = "RCV";
+            m.godownId = godown;
+            m.itemId = item;
+            m.qtyIn = 4 + i;
+            m.unitCost = 2;
+            db.addMovement(m);
+        }
+        report("inv7", "Items in stock");
+        reports::setRequestListener([this](const nlohmann::json& e) { requests.push_back(e); });
+    }
+    ~ReportChain() override { reports::setRequestListener({}); }
+
+    std::shared_ptr<QtDesktop> qt = std::make_shared<QtDesktop>();
+    desktop::ScopedDesktop installed{qt};
+    std::vector<nlohmann::json> requests;
+};
+
+TEST_F(ReportChain, OkOpensAPreviewWithRowsThatExportsToPdfAndXlsx) {
+    auto& w = open();
+    select("inv7");
+    forms::user::choose(w.combo("cboGodown"), "Main Godown");
+    forms::user::click(w.button("cmdOk"));
+
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["records"], 3);
+    ASSERT_EQ(qt->openPreviews(), 1u);
+    PreviewWindow* preview = qt->topPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle().toStdString(), requests[0]["title"].get<std::string>());
+    EXPECT_EQ(preview->pageStatus(), "page 1 of 1");
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("stock.pdf");
+    const QString xlsx = dir.filePath("stock.xlsx");
+    preview->exportTo(pdf);
+    EXPECT_EQ(preview->exportTo(xlsx), 3u);  // one row a record
+    for (const auto& [path, magic] : {std::pair{pdf, QByteArray("%PDF")}, std::pair{xlsx, QByteArray("PK")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(file.read(magic.size()) == magic) << path.toStdString();
+    }
+    preview->close();
+}
+
+TEST_F(ReportChain, AnEmptyReportShowsNoDataToPrintAndNoPreview) {
+    auto& w = open();
+    select("inv7");
+    forms::user::choose(w.combo("cboinvshop"), "Main Shop");  // the shop holds nothing
+    // The message box is modal: answer it from its own event loop, as soon as it stands.
+    QString shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    answer.start(10);
+    forms::user::click(w.button("cmdOk"));
+    answer.stop();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["records"], 0);
+    EXPECT_EQ(shown, "No data to Print");
+    EXPECT_EQ(qt->openPreviews(), 0u);
+}
+
+}  // namespace
+}  // namespace hq::ui

@@ -61,6 +61,29 @@ TEST_F(RequestDispatchTest, ShownReportStaysOpenAndCanBeExported) {
     EXPECT_NE(header.find("Item Code"), std::string::npos);
 }
 
+TEST_F(RequestDispatchTest, CompanyStockKeepsToTheLoginCompany) {
+    // Another company's item in stock at its own godown must not reach the login company's report.
+    const int other = db.addCompany("Other Company", "Rs", "2024-03-31");
+    const int otherGodown = db.addGodown(db.addDepartment(other, "Other Central"), "Other Godown");
+    ItemSpec foreign;
+    foreign.categoryId = beverages;
+    foreign.code = "X1";
+    foreign.companyId = other;
+    move("RCV", otherGodown, 0, db.addItem(foreign), 7, 0);
+
+    open();
+    select("inv7");
+    GenerateReport(*window);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0]["file"].get<std::string>().find("rptCompanyStockItems.rpt"), std::string::npos);
+    EXPECT_EQ(requests[0]["records"],
+              db.connection()
+                  ->scalar("SELECT count(*) FROM vwSellingTotalStockWithNegative v JOIN aItem i ON i.ItemID = "
+                           "v.ItemID WHERE v.Stock > 0 AND i.Active = 1 AND i.CompanyID = " +
+                           std::to_string(company))
+                  .toInt());
+}
+
 TEST_F(RequestDispatchTest, MissingReportFileIsNamedAndLogged) {
     const auto empty = std::filesystem::path(::testing::TempDir()) / "hq-no-reports";
     std::filesystem::create_directories(empty);

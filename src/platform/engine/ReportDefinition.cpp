@@ -86,6 +86,7 @@ SourceDefinition readSource(const Reader& r, const json& root) {
     s.procedure = r.text(src, "source", "procedure", "");
     s.sql = r.text(src, "source", "sql", "");
     s.aliases = readAliases(r, src, "source");
+    s.filter = r.text(src, "source", "filter", "");
     if (const auto it = src.find("parameters"); it != src.end()) {
         if (!it->is_object()) r.fail("source.parameters", "an object is expected");
         for (const auto& [name, type] : it->items()) {

@@ -23,6 +23,10 @@ struct SourceDefinition {
     std::string procedure;  // a procedure source, referenced as {procedure;1.field}
     std::string sql;        // its SELECT, with :name parameters; empty: read from the procedure folder
     std::vector<std::string> aliases;  // other procedure names formulas may use for the same records
+    // A condition every record of the report meets whatever the selection formula says, in SQL over the
+    // table names, with ":name" parameters taken from the request's parameter fields (e.g. the login's
+    // company, which the formulas do not carry). Empty: none.
+    std::string filter;
     std::map<std::string, std::string> parameterTypes;  // "@name" (lower case) -> integer|real|text|date
 };
 

@@ -65,7 +65,10 @@ std::string ReportQuery::fieldSql(const std::string& reference, const std::strin
 
 std::string ReportQuery::selectSql(const std::string& list) const {
     std::string sql = "SELECT " + list + " FROM " + source_->fromSql();
-    if (!where_.sql.empty()) sql += " WHERE " + where_.sql;
+    const std::string& filter = definition_.source.filter;
+    if (!filter.empty() && !where_.sql.empty()) sql += " WHERE (" + filter + ") AND (" + where_.sql + ")";
+    else if (!filter.empty()) sql += " WHERE (" + filter + ")";
+    else if (!where_.sql.empty()) sql += " WHERE " + where_.sql;
     return sql;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "EngineFixture.h"
@@ -280,6 +281,39 @@ TEST_F(EngineTest, MappedDataSourceOpensItsOwnDatabase) {
     other.SelectionFormula("{t.id} > 1");
     other.Run(1);
     EXPECT_EQ(other.RecordCount(), 2);
+}
+
+}  // namespace
+}  // namespace hq::engine
+
+namespace hq::engine {
+namespace {
+
+// A file's source filter holds whatever the formula says, and takes its values from the parameter fields.
+TEST_F(EngineTest, SourceFilterNarrowsEveryRunWithItsParameter) {
+    auto file = nlohmann::json::parse(testing::godownStockReport());
+    file["source"]["filter"] = "vwgodownstockitemwithnegative.gsGodownID = :intGodownId";
+    app.write("Reports/rptfiltered.rpt", file.dump());
+    const std::string direct = "SELECT count(*) FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID WHERE ";
+    const struct {
+        const char* parameter;  // slot 0, or none
+        const char* formula;
+        std::string where;
+    } cases[] = {
+        {"intGodownId;1;true", "", "g.GodownID = 1"},
+        {"intGodownId;2;true", "{aitem.active}=1", "g.GodownID = 2 AND i.active = 1"},
+        {"@intGodownId;1;true", "{aitem.active}=0", "g.GodownID = 1 AND i.active = 0"},
+        {nullptr, "", "0"},  // an unset filter parameter selects nothing rather than everything
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter ? c.parameter : "no parameter");
+        engine->Prepare();
+        engine->ReportFile("\\Reports\\rptfiltered.rpt");
+        if (c.parameter) engine->ParameterField(0, c.parameter);
+        engine->SelectionFormula(c.formula);
+        ASSERT_EQ(runError(), "");
+        EXPECT_EQ(engine->RecordCount(), database.scalar(direct + c.where));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "components/clsCoreDB.h"
 #include "reports/CriteriaAccess.h"
+#include "reports/StockReportTexts.h"
 #include "scope/CurrencyConversion.h"
 #include "window/frmInventrotyReports.h"
 
@@ -16,13 +17,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-std::string binCardDepartmentName(const BasHQReports& state) {
-    if (state.intDepartmentID == 0) return "Head Office";
-    components::clsCoreDB data;
-    data.adocon = state.adocon;
-    data.strTableName = "aDepartmentMaster";
-    return data.fnreturnfield("DepartmentName", "DepartmentID=" + std::to_string(state.intDepartmentID)).toString();
-}
 
 std::string binCardHeadingSuffix(const frmInventrotyReports& w) {
     std::string suffix = " ";
@@ -48,7 +42,7 @@ BinCardCriteria readBinCardCriteria(RequestContext& request) {
     c.fromPicker = fromPicker.displayText();
     c.toPicker = toPicker.displayText();
     c.userName = w.strUserName;
-    c.departmentName = binCardDepartmentName(state);
+    c.departmentName = workedDepartmentName(state);
     c.currencySymbol = scope::currencySymbol(kCompanyCurrency, 0, state);
     c.departmentId = std::to_string(state.intDepartmentID);
     c.companyId = std::to_string(state.intCompanyID);

@@ -38,7 +38,4 @@ BinCardCriteria readBinCardCriteria(RequestContext& request);
 // The heading suffix alone, for reading it without a request.
 std::string binCardHeadingSuffix(const frmInventrotyReports& window);
 
-// The login department's name ("Head Office" at the head office), or empty when it is not found.
-std::string binCardDepartmentName(const BasHQReports& state);
-
 }  // namespace hq::reports

@@ -6,6 +6,7 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
+#include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
@@ -143,7 +144,7 @@ void itemDetails(const RequestWriter& out) {
     run.shop = chosen(w, "cboinvshop");
     run.godown = chosen(w, "cboGodown");
     const bool combination = chosen(w, "cbocombination"), all = ticked(w, "chkHAll");
-    out.param(5, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(5, "strDepartmentName;" + workedDepartmentName(state) + ";true");
 
     if (!combination && !run.godown && !run.shop && !chosen(w, "cboHCategory")) companyRoad(run);
     if (!run.shop && !run.godown && run.categories) categoryRoad(run);
@@ -169,7 +170,7 @@ void itemsToBeRecovered(const RequestWriter& out) {
     out.param(0, "strReportname;Items To Be Recovered;true");
     out.param(1, "strDate;" + state.ProcessDate.format("dd/mm/yyyy") + ";true");
     out.param(2, "intUserID;" + std::to_string(state.intuserid) + ";true");
-    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     const std::string field = state.intDepartmentID < 1
                                   ? std::string("{aItem.ItemCategoryID}")
                                   : " {aShops.DepartmentID}= " + std::to_string(state.intDepartmentID) +

@@ -5,18 +5,11 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/SharedCriteria.h"
+#include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
-
-std::string departmentName(const BasHQReports& state) {
-    if (state.intDepartmentID == 0) return "Head Office";
-    components::clsCoreDB data;
-    data.adocon = state.adocon;
-    data.strTableName = "aDepartmentMaster";
-    return data.fnreturnfield("DepartmentName", "DepartmentID=" + std::to_string(state.intDepartmentID)).toString();
-}
 
 void openReportServerPage(const RequestContext& request) {
     components::clsCoreDB data;
@@ -33,7 +26,7 @@ ItemStockRun readCriteria(RequestContext& request) {
     if (chosen(w, "cboBranded"))
         run.brandClause = " and {aitem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
     run.userName = w.strUserName;
-    run.departmentName = departmentName(request.state);
+    run.departmentName = workedDepartmentName(request.state);
     run.categoryIds = request.criteria.categoryIds;
     run.categoryNames = request.criteria.categoryNames;
     run.categories = anySelected(w, "lstHcategory");

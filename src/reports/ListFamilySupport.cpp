@@ -1,17 +1,11 @@
 #include "reports/ListFamilySupport.h"
 
 #include "components/clsCoreDB.h"
+#include "reports/StockReportTexts.h"
 #include "scope/CurrencyConversion.h"
 
 namespace hq::reports {
 
-std::string workingDepartmentName(const BasHQReports& state) {
-    if (state.intDepartmentID == 0) return "Head Office";
-    components::clsCoreDB data;
-    data.adocon = state.adocon;
-    data.strTableName = "aDepartmentMaster";
-    return data.fnreturnfield("DepartmentName", "DepartmentID=" + std::to_string(state.intDepartmentID)).toString();
-}
 
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state) {
     auto& mutableState = const_cast<BasHQReports&>(state);

@@ -8,9 +8,6 @@
 
 namespace hq::reports {
 
-// The name of the department worked in; "Head Office" at the head office.
-std::string workingDepartmentName(const BasHQReports& state);
-
 // "DisplayCurrency;" + the symbol of the currency kind asked for + ";True".
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state);
 

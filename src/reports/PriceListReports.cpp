@@ -5,6 +5,7 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
+#include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
@@ -116,7 +117,7 @@ void discountList(const RequestWriter& out) {
         discountCompanyRoad(run);
     else
         discountShopRoad(run);
-    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     out.formula(categoryScopeClause(run.formula, "{vwitemdiscountlist.ItemCategoryID}", w, state));
 }
 
@@ -135,7 +136,7 @@ void itemPriceList(const RequestWriter& out) {
     out.param(0, "strReportName;" + workingTitle + ";True");
     out.param(1, "strFromtoDates; ;true");
     out.param(2, "UserName;" + w.strUserName + ";true");
-    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";True");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";True");
     out.param(6, "@IntCompId;" + std::to_string(state.intCompanyID) + ";True");
     out.param(7, "@IntDeptId;" + std::to_string(state.intDepartmentID) + ";True");
     out.param(8, chosen(w, "cboinvshop") ? "@IntShopId;" + chosenId(w, "cboinvshop") + " ;True"

@@ -5,6 +5,7 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
+#include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
@@ -109,7 +110,7 @@ void stockOut(const RequestWriter& out) {
     run.brand = formulaText(trimmed(chosenText(w, "cboBranded")));
     run.ids = out.request.criteria.categoryIds;
     run.names = out.request.criteria.categoryNames;
-    run.department = workingDepartmentName(out.request.state);
+    run.department = workedDepartmentName(out.request.state);
     run.userName = w.strUserName;
     run.active = ticked(w, "chkActive");
     run.all = ticked(w, "chkHAll");
@@ -155,7 +156,7 @@ FamilyOutcome serialNumbers(const RequestWriter& out, const SerialViews& v) {
     }
     out.param(0, "struser;" + w.strUserName + ";true");
     out.param(1, "ReportName;" + std::string(v.name) + ";true");
-    out.param(2, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(2, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     std::string formula;
     if (shop) formula = v.shopField + chosenId(w, "cboinvshop");
     if (godown) formula = v.godownField + chosenId(w, "cboGodown");
@@ -180,7 +181,7 @@ void itemsSoldToCustomers(const RequestWriter& out) {
     out.param(0, "struser;" + w.strUserName + ";true");
     out.param(1, "ReportName;Sold Item Customer wise;true");
     out.param(2, "FromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
-    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     out.param(4, "Customarname;" + trimmed(chosenText(w, "cbocustomer")) + ";true");
     const std::string range = " {vwItemsoldCustomerwise.SoldDate} >= date(" + salesDate(from) + ") and " +
                               "{vwItemsoldCustomerwise.SoldDate} <= date(" + salesDate(to);

@@ -5,6 +5,7 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
+#include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
@@ -31,7 +32,7 @@ void totalItemFlow(const RequestWriter& out) {
     out.param(0, "strReportName;Total Item Flow;true");
     out.param(1, "strFromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
     out.param(2, "strUserName;" + w.strUserName + ";true");
-    out.param(3, "strDepartmentName;" + workingDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     out.param(4, "@strCategoryId;" + chosenId(w, "cboBinCategory") + ";True");
     out.param(5, "@intItemID;" + (chosen(w, "cboItem") ? chosenId(w, "cboItem") : std::string("0")) + ";True");
     out.param(6, "@strBrandID;;True");
@@ -108,7 +109,7 @@ void valuationSummary(const RequestWriter& out) {
     out.param(4, "@intDepartmentId;" + std::to_string(state.intDepartmentID) + ";True");
     out.param(5, "@intShopId;0;True");
     out.param(6, "@intGodownId;0;True");
-    out.param(8, "strDepartmentName;" + workingDepartmentName(state) + ";True");
+    out.param(8, "strDepartmentName;" + workedDepartmentName(state) + ";True");
     out.param(7, displayCurrencyOfKind(state.intDepartmentID != 0 ? 2 : 6, state));
     const std::string formula = onDate ? valuationAsOn(out, *onDate) : currentValuation(out);
     out.formula(trimmed(formula));

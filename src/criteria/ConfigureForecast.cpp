@@ -73,14 +73,7 @@ void configurePurchaseSales(frmInventrotyReports& w, const std::string& rc) {
     binCard.setLeft(panel.width() / 2 + panel.left() - binCard.width() / 2);
     binCard.setCaption("");
     binCard.setTop(w.control("lstItemCategory").top() + 2500);
-    showDatePair(w);
-    w.label("lblbinstartdate").setCaption("&From:");
-    w.label("lblbinenddate").setCaption("&To:");
-    for (const char* name : {"lblbinstartdate", "lblbinenddate"}) {
-        w.control(name).setLeft(360);
-        w.control(name).setWidth(1100);
-    }
-    stackRows(w, 360 - kLabelDrop, {{"lblbinstartdate", "dtpBinCardFrom"}, {"lblbinenddate", "dtpBinCardTo"}});
+    showFromToDates(w);
 }
 
 }  // namespace hq::criteria

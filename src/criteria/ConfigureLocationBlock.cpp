@@ -205,14 +205,7 @@ void configureItemExpiry(frmInventrotyReports& w, const std::string&) {
     binCard.setLeft(w.control("cboGodown").left());
     binCard.setCaption("Expiry Date");
     binCard.setBorderStyle(1);
-    showDatePair(w);
-    w.label("lblbinstartdate").setCaption("&From:");
-    w.label("lblbinenddate").setCaption("&To:");
-    for (const char* name : {"lblbinstartdate", "lblbinenddate"}) {
-        w.control(name).setLeft(360);
-        w.control(name).setWidth(1100);
-    }
-    stackRows(w, 360 - kLabelDrop, {{"lblbinstartdate", "dtpBinCardFrom"}, {"lblbinenddate", "dtpBinCardTo"}});
+    showFromToDates(w);
 }
 
 }  // namespace hq::criteria

@@ -92,6 +92,17 @@ void showDatePair(frmInventrotyReports& w) {
     show(w, {"lblbinstartdate", "dtpBinCardFrom", "lblbinenddate", "dtpBinCardTo"});
 }
 
+void showFromToDates(frmInventrotyReports& w) {
+    showDatePair(w);
+    w.label("lblbinstartdate").setCaption("&From:");
+    w.label("lblbinenddate").setCaption("&To:");
+    for (const char* name : {"lblbinstartdate", "lblbinenddate"}) {
+        w.control(name).setLeft(360);
+        w.control(name).setWidth(1100);
+    }
+    stackRows(w, 360 - kLabelDrop, {{"lblbinstartdate", "dtpBinCardFrom"}, {"lblbinenddate", "dtpBinCardTo"}});
+}
+
 void loadPartCodeBox(frmInventrotyReports& w) {
     if (w.elements("chkLocWise").size() < 2) w.loadElement("chkLocWise", 1);
     auto& first = w.control("chkLocWise(0)");

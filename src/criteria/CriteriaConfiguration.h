@@ -19,6 +19,8 @@ void showDepartmentChoice(frmInventrotyReports& w, const std::string& reportCons
 void showForecastCategories(frmInventrotyReports& w);
 // The start and end date rows (the caller places them, each picker on its label's row).
 void showDatePair(frmInventrotyReports& w);
+// The date pair as "&From:" and "&To:" rows at the top of the small date frame the bin-card block becomes.
+void showFromToDates(frmInventrotyReports& w);
 // Element 1 of chkLocWise: "Part Code", under element 0.
 void loadPartCodeBox(frmInventrotyReports& w);
 void unloadPartCodeBox(frmInventrotyReports& w);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/db/QuotedText.h"
+
 namespace hq::fetch {
 
 namespace {
@@ -185,15 +187,7 @@ std::string fetchColumn(std::string_view fetchOn) {
     return std::string(fetchOn);
 }
 
-std::string doubleQuotes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
+std::string doubleQuotes(std::string_view text) { return db::doubledQuotes(text); }
 
 std::string buildFetchQuery(const FetchCriteria& criteria) {
     std::string q = reportQuery(criteria);

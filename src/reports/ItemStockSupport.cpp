@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "components/clsCoreDB.h"
+#include "platform/db/QuotedText.h"
 #include "reports/ItemStockReport.h"
 #include "reports/ItemStockRun.h"
 #include "scope/CurrencyConversion.h"
@@ -43,14 +44,7 @@ std::string exchangeRateText(const BasHQReports& state) {
     return "ExRate;" + rateFormat(scope::conversionFactor(inventory, department, state)) + ";true";
 }
 
-std::string formulaText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
+std::string formulaText(const std::string& text) { return db::doubledQuotes(text); }
 
 std::string locationStockPageUrl(const std::string& serverName, const std::string& loginName) {
     static const char* hex = "0123456789ABCDEF";

@@ -1,6 +1,7 @@
 #include "scope/UserGroupFilters.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/QuotedText.h"
 #include "scope/IdList.h"
 #include "scope/ScopeAccess.h"
 
@@ -64,13 +65,6 @@ void computeUserGroupFilters(BasHQReports& state) {
     computeGroupBrandFilters(state);
 }
 
-std::string formulaQuoted(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
+std::string formulaQuoted(std::string_view text) { return "'" + db::doubledQuotes(text) + "'"; }
 
 }  // namespace hq::scope

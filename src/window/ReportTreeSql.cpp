@@ -2,16 +2,6 @@
 
 namespace hq::window {
 
-std::string sqlLiteralText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
-
 std::string reportGroupsSql(long userId, long companyId) {
     return std::string("Select distinct rd.RepDetailName ,rd.RepConstant,rd.RepDetailId from") +
            " reportcategoryheader rh, reportcategorydetail rd,areports ar,areportrights r where" +

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/QuotedText.h"
+
 namespace hq::window {
 
 std::string reportGroupsSql(long userId, long companyId);
@@ -11,6 +13,6 @@ std::string reportGroupsSql(long userId, long companyId);
 std::string groupReportsSql(long userId, long companyId, std::string_view groupDetailId, bool aliasEnabled,
                             std::string_view shopAlias, std::string_view godownAlias);
 // The text between single quotes in an SQL literal: every quote doubled.
-std::string sqlLiteralText(std::string_view text);
+inline std::string sqlLiteralText(std::string_view text) { return db::doubledQuotes(text); }
 
 }  // namespace hq::window

@@ -4,6 +4,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "entry/clsHQReports.h"
+
 namespace hq::app {
 namespace {
 
@@ -42,6 +44,14 @@ Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>&
         }
     }
     return login;
+}
+
+void applyLogin(const Login& login, clsHQReports& host) {
+    host.intCompanyID = static_cast<std::int16_t>(login.company);
+    host.intuserid = static_cast<std::int16_t>(login.user);
+    host.intDepartmentID = static_cast<std::int16_t>(login.department);
+    host.ProcessDate = login.date;
+    host.MsgBoxTitle = login.title;
 }
 
 }  // namespace hq::app

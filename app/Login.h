@@ -6,6 +6,10 @@
 
 #include "platform/Date.h"
 
+namespace hq {
+class clsHQReports;
+}
+
 namespace hq::app {
 
 struct Login {
@@ -20,5 +24,8 @@ struct Login {
 // Parses --db, --user, --company, --department, --date, --title out of args; the rest is returned in
 // `rest` in order. A bad value throws std::invalid_argument with a message for the user.
 Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>& rest);
+
+// Sets the host's login properties (all but the connection, which the caller opens) as the suite's host does.
+void applyLogin(const Login& login, clsHQReports& host);
 
 }  // namespace hq::app

@@ -7,6 +7,7 @@
 #include "entry/BasHQReports.h"
 #include "entry/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
+#include "window/frmInventrotyReports.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Buttons.h"
@@ -110,12 +111,11 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
         stopListening();
         return 1;
     }
-    host.intCompanyID = static_cast<std::int16_t>(login.company);
-    host.intuserid = static_cast<std::int16_t>(login.user);
-    host.intDepartmentID = static_cast<std::int16_t>(login.department);
-    host.ProcessDate = login.date;
-    host.MsgBoxTitle = login.title;
+    applyLogin(login, host);
     host.Show();
+    // The script's end is the end of the user's session: the window closes as Show promises, so that a
+    // later Show in this process loads it afresh for its own login.
+    if (const auto& window = module().reportWindow; window && window->loaded()) window->unload();
 
     refuseRemaining();
     stopListening();

@@ -45,11 +45,7 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
     demo::registerSuiteProcedures();
     clsHQReports host;
     host.setAdocon(db::Connection::openSqlite(login.dbPath));
-    host.intCompanyID = static_cast<std::int16_t>(login.company);
-    host.intuserid = static_cast<std::int16_t>(login.user);
-    host.intDepartmentID = static_cast<std::int16_t>(login.department);
-    host.ProcessDate = login.date;
-    host.MsgBoxTitle = login.title;
+    applyLogin(login, host);
 
     return ui::runDesktop(argc, argv, [&] {
         if (!options.script.empty())

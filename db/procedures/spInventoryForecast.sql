@@ -3,6 +3,9 @@
 -- the 90 days before the date, the days that stock covers and the day it runs out, and what the duration
 -- still needs. Parameters: :intDuration, :bitDurationInDays (0: months, 1: days), :strDepartmentId (empty:
 -- all), :strCategoryId (ids joined by ","; empty: all), :strForecastFrom (yyyymmdd).
+-- Only the items sold in the 90 days can run out, so the sales are read first through the date index and
+-- the stock as on the date only for those items: what the locations hold now (the stock tables) less what
+-- moved there after the date.
 WITH asOn(day, horizon) AS (
     SELECT d, CASE WHEN :bitDurationInDays = 0
                    THEN julianday(date(d, '+' || :intDuration || ' months')) - julianday(d)
@@ -10,18 +13,34 @@ WITH asOn(day, horizon) AS (
     FROM (SELECT substr(:strForecastFrom, 1, 4) || '-' || substr(:strForecastFrom, 5, 2) || '-'
                  || substr(:strForecastFrom, 7, 2) AS d)
 ),
-position AS (
-    SELECT m.ItemID,
-           sum(CASE WHEN m.MovementDate <= asOn.day THEN m.QtyIn - m.QtyOut ELSE 0 END) AS Stock,
-           sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate <= asOn.day
-                     AND m.MovementDate > date(asOn.day, '-90 days') THEN m.QtyOut - 0 ELSE 0 END) / 90.0
-               AS AvgDailySales
-    FROM aStockMovement m CROSS JOIN asOn
+sold AS (
+    SELECT m.ItemID, sum(m.QtyOut - 0) / 90.0 AS AvgDailySales
+    FROM asOn CROSS JOIN aStockMovement m
     LEFT JOIN aShops s ON s.ShopID = m.ShopID
     LEFT JOIN aGodown g ON g.GodownID = m.GodownID
-    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-       OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER)
+    WHERE m.MovementType = 'SAL' AND m.MovementDate <= asOn.day AND m.MovementDate > date(asOn.day, '-90 days')
+      AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
+           OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))
     GROUP BY m.ItemID
+),
+position AS (
+    SELECT sold.ItemID, sold.AvgDailySales,
+           coalesce((SELECT sum(st.gsStock) FROM MOiGodownStock st JOIN aGodown g ON g.GodownID = st.gsGodownID
+                     WHERE st.gsItemID = sold.ItemID
+                       AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
+                            OR g.DepartmentID = cast(:strDepartmentId AS INTEGER))), 0)
+           + coalesce((SELECT sum(st.Stock) FROM MOsShopStock st JOIN aShops s ON s.ShopID = st.ShopID
+                       WHERE st.ItemID = sold.ItemID
+                         AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
+                              OR s.DepartmentID = cast(:strDepartmentId AS INTEGER))), 0)
+           - coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
+                       LEFT JOIN aShops s ON s.ShopID = m.ShopID
+                       LEFT JOIN aGodown g ON g.GodownID = m.GodownID
+                       WHERE m.ItemID = sold.ItemID AND m.MovementDate > asOn.day
+                         AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
+                              OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))), 0)
+               AS Stock
+    FROM sold CROSS JOIN asOn
 )
 SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
        p.Stock, p.AvgDailySales, max(p.Stock, 0) / p.AvgDailySales AS DaysOfCover,

@@ -3,6 +3,9 @@
 -- days it covers and the sales forecast for the next 30 days. Parameters: :CompanyID, :DepartmentID (0 or
 -- empty: every location), :strCategoryID (ids joined by ","; empty: all), :strItemID (0: every item),
 -- :Date (yyyymmdd).
+-- The sales are read from the 30 days through the date index; the stock as on the date only for the items
+-- that sold, from the stock the locations of the scope hold now less what moved there after the date, so
+-- the cost follows the period and the items shown, not the length of the history.
 WITH asOn(day) AS (
     SELECT substr(:Date, 1, 4) || '-' || substr(:Date, 5, 2) || '-' || substr(:Date, 7, 2)
 ),
@@ -37,12 +40,13 @@ sales AS (
            sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate = date(asOn.day, '-27 days') THEN m.QtyOut ELSE 0 END) AS D27,
            sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate = date(asOn.day, '-28 days') THEN m.QtyOut ELSE 0 END) AS D28,
            sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate = date(asOn.day, '-29 days') THEN m.QtyOut ELSE 0 END) AS D29,
-           sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate = date(asOn.day, '-30 days') THEN m.QtyOut ELSE 0 END) AS D30,
-           sum(CASE WHEN m.MovementDate <= asOn.day THEN m.QtyIn - m.QtyOut ELSE 0 END) AS Stock
-    FROM aStockMovement m CROSS JOIN asOn
+           sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate = date(asOn.day, '-30 days') THEN m.QtyOut ELSE 0 END) AS D30
+    FROM asOn CROSS JOIN aStockMovement m
     LEFT JOIN aShops s ON s.ShopID = m.ShopID
     LEFT JOIN aGodown g ON g.GodownID = m.GodownID
-    WHERE m.CompanyID = cast(:CompanyID AS INTEGER)
+    WHERE m.MovementType = 'SAL' AND m.MovementDate >= date(asOn.day, '-30 days')
+      AND m.MovementDate <= date(asOn.day, '-1 days')
+      AND m.CompanyID = cast(:CompanyID AS INTEGER)
       AND (cast(ifnull(:DepartmentID, '') AS TEXT) IN ('', '0')
            OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:DepartmentID AS INTEGER))
     GROUP BY m.ItemID
@@ -53,7 +57,24 @@ SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.Cat
        t.D26, t.D27, t.D28, t.D29, t.D30, t.Stock, t.Sold30,
        t.Sold30 / 30.0 AS AvgDailySales, t.Sold30 AS Forecast30,
        CASE WHEN t.Sold30 > 0 THEN max(t.Stock, 0) / (t.Sold30 / 30.0) END AS DaysOfCover
-FROM (SELECT sales.*, D01 + D02 + D03 + D04 + D05 + D06 + D07 + D08 + D09 + D10 + D11 + D12 + D13 + D14 + D15 + D16 + D17 + D18 + D19 + D20 + D21 + D22 + D23 + D24 + D25 + D26 + D27 + D28 + D29 + D30 AS Sold30 FROM sales) t
+FROM (SELECT sales.*, D01 + D02 + D03 + D04 + D05 + D06 + D07 + D08 + D09 + D10 + D11 + D12 + D13 + D14 + D15 + D16 + D17 + D18 + D19 + D20 + D21 + D22 + D23 + D24 + D25 + D26 + D27 + D28 + D29 + D30 AS Sold30,
+             coalesce((SELECT sum(st.gsStock) FROM MOiGodownStock st JOIN aGodown g ON g.GodownID = st.gsGodownID
+                       WHERE st.gsItemID = sales.ItemID AND g.CompanyID = cast(:CompanyID AS INTEGER)
+                         AND (cast(ifnull(:DepartmentID, '') AS TEXT) IN ('', '0')
+                              OR g.DepartmentID = cast(:DepartmentID AS INTEGER))), 0)
+             + coalesce((SELECT sum(st.Stock) FROM MOsShopStock st JOIN aShops s ON s.ShopID = st.ShopID
+                         WHERE st.ItemID = sales.ItemID AND s.CompanyID = cast(:CompanyID AS INTEGER)
+                           AND (cast(ifnull(:DepartmentID, '') AS TEXT) IN ('', '0')
+                                OR s.DepartmentID = cast(:DepartmentID AS INTEGER))), 0)
+             - coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
+                         LEFT JOIN aShops s ON s.ShopID = m.ShopID
+                         LEFT JOIN aGodown g ON g.GodownID = m.GodownID
+                         WHERE m.ItemID = sales.ItemID AND m.MovementDate > asOn.day
+                           AND m.CompanyID = cast(:CompanyID AS INTEGER)
+                           AND (cast(ifnull(:DepartmentID, '') AS TEXT) IN ('', '0')
+                                OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:DepartmentID AS INTEGER))), 0)
+                 AS Stock
+      FROM sales CROSS JOIN asOn) t
 JOIN aItem i ON i.ItemID = t.ItemID
 JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
 WHERE t.Sold30 > 0

@@ -1,0 +1,229 @@
+// Time to the first page of every report request that bench/catalogue_bench.sh recorded against a demo
+// database: the engine counts the records (what decides "No data to Print") and lays out page 1, as the
+// preview does when it opens. The bin card audit of one day across the company also runs side by side with
+// a hand-written period query over the same day (the day's movements plus, per location and item, the sum
+// of the earlier movements read through the (location, item, date) indexes).
+//
+//   report_first_page_bench DB REQUESTS [--benchmark_...]
+//   report_first_page_bench DB REQUESTS --plans     (the full-table scans in the plans of every request)
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/engine/RenderedReport.h"
+#include "platform/engine/ReportEngine.h"
+
+namespace {
+
+struct Request {
+    std::string key, file, formula;
+    std::vector<std::pair<int, std::string>> parameters;
+};
+
+std::shared_ptr<hq::db::Connection> connection;
+std::string databasePath;
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void runRequest(benchmark::State& state, const Request& r) {
+    hq::engine::EngineSettings settings;
+    settings.applicationPath = HQ_SOURCE_DIR;
+    long records = 0;
+    for (auto _ : state) {
+        hq::engine::ReportEngine engine(settings);
+        engine.setHostConnection(connection);
+        engine.LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
+        engine.Prepare();
+        engine.ReportFile(r.file);
+        for (const auto& [slot, text] : r.parameters) engine.ParameterField(slot, text);
+        engine.SelectionFormula(r.formula);
+        engine.Run(1);
+        records = engine.RecordCount();
+        if (records > 0) benchmark::DoNotOptimize(engine.lastReport()->page(1).lines.size());
+    }
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["peak_rss_mb"] = peakRssMb();
+}
+
+// The bin card of every location and item for one period, written by hand for this database.
+constexpr const char* kHandPeriodQuery = R"(
+WITH day AS (SELECT * FROM aStockMovement WHERE MovementDate BETWEEN ?1 AND ?2),
+cards AS (SELECT DISTINCT GodownID, ShopID, ItemID FROM day),
+opening AS (
+    SELECT c.GodownID, c.ShopID, c.ItemID,
+           coalesce(CASE WHEN c.GodownID IS NOT NULL
+                         THEN (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                               WHERE x.GodownID = c.GodownID AND x.ItemID = c.ItemID AND x.MovementDate < ?1)
+                         ELSE (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                               WHERE x.ShopID = c.ShopID AND x.ItemID = c.ItemID AND x.MovementDate < ?1) END, 0)
+               AS Opening
+    FROM cards c)
+SELECT d.MovementID, d.MovementDate, i.ItemCode || ' ' || i.ItemDescription,
+       CASE WHEN d.ShopID IS NULL THEN 'Godown ' || g.GodownName ELSE 'Shop ' || s.ShopName END AS Location,
+       d.QtyIn, d.QtyOut,
+       o.Opening + sum(d.QtyIn - d.QtyOut) OVER (PARTITION BY d.GodownID, d.ShopID, d.ItemID
+                                                 ORDER BY d.MovementDate, d.MovementID) AS Balance
+FROM day d
+JOIN opening o ON o.GodownID IS d.GodownID AND o.ShopID IS d.ShopID AND o.ItemID = d.ItemID
+JOIN aItem i ON i.ItemID = d.ItemID
+LEFT JOIN aShops s ON s.ShopID = d.ShopID
+LEFT JOIN aGodown g ON g.GodownID = d.GodownID
+ORDER BY i.ItemCode || ' ' || i.ItemDescription, Location, d.MovementDate, d.MovementID)";
+
+void runHandQuery(benchmark::State& state, const std::string& from, const std::string& to) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    long rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, kHandPeriodQuery, -1, &stmt, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
+        sqlite3_bind_text(stmt, 1, from.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, to.c_str(), -1, SQLITE_TRANSIENT);
+        rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, 6));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    state.counters["records"] = static_cast<double>(rows);
+}
+
+// The ISO date of the "dd/mm/yyyy" that follows `word` in the request's period text
+// ("strFromToDates; From 31/03/2024 To 31/03/2024;true"); empty when there is none.
+std::string isoDate(const std::string& text, const std::string& word) {
+    const auto at = text.find(word);
+    if (at == std::string::npos || at + word.size() + 10 > text.size()) return "";
+    const std::string d = text.substr(at + word.size(), 10);
+    return d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2);
+}
+
+// Prints, for each request, the query plan lines of the statements the engine runs that scan the whole
+// movement table (or the whole of one of its indexes) instead of searching it: the check that a report
+// asking for a period, a location or an item does not read the whole history.
+int printPlans(const std::vector<Request>& requests) {
+    sqlite3* db = connection->nativeHandle();
+    static std::vector<std::string> statements;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void*, void* p, void*) -> int {
+            auto* stmt = static_cast<sqlite3_stmt*>(p);
+            if (char* sql = sqlite3_expanded_sql(stmt)) {
+                const std::string text = sql;
+                sqlite3_free(sql);
+                if (text.rfind("--", 0) != 0 && text.rfind("EXPLAIN", 0) != 0) statements.push_back(text);
+            }
+            return 0;
+        },
+        nullptr);
+    for (const auto& r : requests) {
+        statements.clear();
+        hq::engine::EngineSettings settings;
+        settings.applicationPath = HQ_SOURCE_DIR;
+        hq::engine::ReportEngine engine(settings);
+        engine.setHostConnection(connection);
+        engine.LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
+        engine.Prepare();
+        engine.ReportFile(r.file);
+        for (const auto& [slot, text] : r.parameters) engine.ParameterField(slot, text);
+        engine.SelectionFormula(r.formula);
+        engine.Run(1);
+        if (engine.RecordCount() > 0) engine.lastReport()->page(1);
+        const auto captured = statements;
+        std::cout << "== " << r.key << " (" << r.file << ", " << engine.RecordCount() << " records)\n";
+        for (const auto& sql : captured) {
+            sqlite3_stmt* plan = nullptr;
+            if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+                std::cout << "   (no plan: " << sqlite3_errmsg(db) << ")\n";
+                continue;
+            }
+            // The names the movement table goes by in this statement (the views over it call it m).
+            std::set<std::string> names{"m", "aStockMovement"};
+            const std::regex alias(R"(aStockMovement\s+(?:AS\s+)?(\w+))", std::regex::icase);
+            for (std::sregex_iterator it(sql.begin(), sql.end(), alias), end; it != end; ++it)
+                names.insert((*it)[1]);
+            std::string lines;
+            while (sqlite3_step(plan) == SQLITE_ROW) {
+                const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+                // A scan reads the whole table or index; a search bounded on one side only by the date
+                // ("MovementDate<?") reads the whole history before that date.
+                const bool scan = detail.rfind("SCAN ", 0) == 0;
+                const bool openSearch = detail.rfind("SEARCH ", 0) == 0 && detail.find("(MovementDate<") != std::string::npos;
+                if (!scan && !openSearch) continue;
+                const auto start = detail.find(' ') + 1;
+                const std::string table = detail.substr(start, detail.find(' ', start) - start);
+                if (names.count(table)) lines += "   " + detail + "\n";
+            }
+            sqlite3_finalize(plan);
+            if (!lines.empty()) std::cout << "  " << sql.substr(0, 70) << "...\n" << lines;
+        }
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: report_first_page_bench DB REQUESTS [--benchmark_...]\n";
+        return 2;
+    }
+    databasePath = argv[1];
+    connection = hq::db::Connection::openSqlite(databasePath);
+    std::ifstream in(argv[2]);
+    std::vector<Request> requests;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        const auto event = nlohmann::json::parse(line);
+        Request r{event.value("key", ""), event.value("file", ""),
+                  event["formula"].is_string() ? event["formula"].get<std::string>() : "", {}};
+        for (const auto& [slot, text] : event["parameters"].items())
+            r.parameters.emplace_back(std::stoi(slot), text.get<std::string>());
+        requests.push_back(std::move(r));
+    }
+    if (argc > 3 && std::string(argv[3]) == "--plans") return printPlans(requests);
+    for (const auto& r : requests) {
+        benchmark::RegisterBenchmark(("first_page/" + r.key).c_str(),
+                                     [r](benchmark::State& s) { runRequest(s, r); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        // The company bin card of one day: the hand-written period query over the same days, in the same run.
+        if (r.key == "inv8") {
+            std::string from, to;
+            for (const auto& [slot, text] : r.parameters)
+                if (text.rfind("strFromToDates;", 0) == 0) {
+                    from = isoDate(text, "From ");
+                    to = isoDate(text, " To ");
+                }
+            if (!from.empty() && !to.empty())
+                benchmark::RegisterBenchmark("hand_period_query/inv8",
+                                             [from, to](benchmark::State& s) { runHandQuery(s, from, to); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(3);
+        }
+    }
+    int args = argc - 2;
+    argv[2] = argv[0];
+    benchmark::Initialize(&args, argv + 2);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,282 @@
+// The report sources that read only the period asked for return the rows of their reference forms
+// (tests/db/reference), which compute every figure over the whole movement history. The fixture has
+// history before, inside and after the period: several locations, departments, batches at costs that are
+// not whole numbers, several movements of one card on one day, and a location of a second company.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/SuiteFixture.h"
+
+namespace {
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+struct Cell {
+    bool null = true, number = false;
+    double value = 0;
+    std::string text;
+};
+using Row = std::vector<Cell>;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// Runs `wrapper` with "SOURCE" replaced by the source text; parameters bind as the engine binds undeclared
+// values: plain whole numbers as numbers, the rest as text.
+std::vector<Row> run(sqlite3* db, const std::string& source, const std::string& wrapper, const Params& params) {
+    std::string sql = wrapper;
+    sql.replace(sql.find("SOURCE"), 6, source);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db);
+        return {};
+    }
+    for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
+        const std::string key = lower(std::string(sqlite3_bind_parameter_name(stmt, i)).substr(1));
+        const auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return lower(p.first) == key; });
+        if (it == params.end()) continue;  // Null, as the engine binds a parameter the request does not pass
+        const std::string& v = it->second;
+        if (!v.empty() && v.size() < 10 && std::all_of(v.begin(), v.end(), ::isdigit))
+            sqlite3_bind_int64(stmt, i, std::stoll(v));
+        else
+            sqlite3_bind_text(stmt, i, v.c_str(), -1, SQLITE_TRANSIENT);
+    }
+    std::vector<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            Cell cell;
+            const int type = sqlite3_column_type(stmt, c);
+            cell.null = type == SQLITE_NULL;
+            cell.number = type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+            cell.value = sqlite3_column_double(stmt, c);
+            if (const auto* t = sqlite3_column_text(stmt, c)) cell.text = reinterpret_cast<const char*>(t);
+            row.push_back(cell);
+        }
+        rows.push_back(std::move(row));
+    }
+    EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+// Sums taken in another order may differ in the last binary digits; figures agree far below a cent.
+bool same(const Cell& a, const Cell& b) {
+    if (a.null || b.null) return a.null == b.null;
+    if (a.number && b.number) return std::fabs(a.value - b.value) <= 1e-9 * std::max(1.0, std::fabs(a.value));
+    return a.text == b.text;
+}
+
+std::string show(const Row& row) {
+    std::string s;
+    for (const auto& c : row) s += (c.null ? "NULL" : c.text) + "|";
+    return s;
+}
+
+void expectSameRows(std::vector<Row> expected, std::vector<Row> actual, const std::string& what) {
+    const auto byText = [](const Row& a, const Row& b) { return show(a) < show(b); };
+    std::sort(expected.begin(), expected.end(), byText);
+    std::sort(actual.begin(), actual.end(), byText);
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(expected[i].size(), actual[i].size()) << what;
+        for (std::size_t c = 0; c < expected[i].size(); ++c)
+            if (!same(expected[i][c], actual[i][c])) {
+                ADD_FAILURE() << what << ": row " << i << " column " << c << "\n  reference: " << show(expected[i])
+                              << "\n  rewritten: " << show(actual[i]);
+                return;
+            }
+    }
+}
+
+class PeriodSources : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        company = suite.addCompany();
+        north = suite.addDepartment(company, "North");
+        south = suite.addDepartment(company, "South", north);  // under North
+        east = suite.addDepartment(company, "East");
+        g1 = suite.addGodown(north, "Jebel Ali");
+        g2 = suite.addGodown(east, "Sharjah");
+        s1 = suite.addShop(south, "Karama");
+        s2 = suite.addShop(east, "Deira");
+        const int category = suite.addCategory("Electronics"), other = suite.addCategory("Toys");
+        a = suite.addItem(category, "A1", "Sony");
+        b = suite.addItem(category, "B2", "L'Oréal");
+        c = suite.addItem(other, "C3", "Lego");
+        const int vendor = suite.addVendor(company, "Gulf Electronics");
+        const int customer = suite.addCustomer(company, "Fatima");
+        second = suite.addCompany("Other");
+        const int otherShop = suite.addShop(suite.addDepartment(second, "Abroad"), "Muscat");
+
+        // One movement: type, day, godown or shop, item, in, out, cost, then price, batch, vendor, customer.
+        auto move = [&](const char* type, const char* day, int godown, int shop, int item, double in, double out,
+                        double cost, double price = 0, int shipment = 0, int vendorId = 0, int customerId = 0) {
+            hq::test::MovementSpec m;
+            m.type = type;
+            m.date = day;
+            m.godownId = godown;
+            m.shopId = shop;
+            m.itemId = item;
+            m.qtyIn = in;
+            m.qtyOut = out;
+            m.unitCost = cost;
+            m.unitPrice = price;
+            m.shipmentId = shipment;
+            m.vendorId = vendorId;
+            m.customerId = customerId;
+            m.docNo = std::string(type) == "TOU" || std::string(type) == "TIN" ? "T1" : "";
+            suite.addMovement(m);
+        };
+        // Opening stock two years back, at costs with cents.
+        for (int item : {a, b, c}) {
+            move("OPN", "2022-04-01", g1, 0, item, 40, 0, 2.35);
+            move("OPN", "2022-04-01", 0, s1, item, 12, 0, 2.35);
+        }
+        move("OPN", "2022-04-01", 0, otherShop, a, 7, 0, 1.1);
+        // Receipts in new batches, before, inside and after the period.
+        const char* days[] = {"2023-06-30", "2024-03-01", "2024-03-15", "2024-03-31", "2024-05-02"};
+        double cost = 7.1;
+        for (const char* day : days) {
+            const int shipment = suite.addShipment(company, day, vendor);
+            for (int item : {a, b}) {
+                suite.addShipmentItem(shipment, item, 9, cost);
+                move("RCV", day, g2, 0, item, 9, 0, cost, 0, shipment, vendor);
+            }
+            cost += 0.45;
+        }
+        // Transfers, sales, returns, issues and adjustments, some on the same day at the same card.
+        for (const char* day : {"2023-01-10", "2024-03-01", "2024-03-15", "2024-03-15", "2024-03-31", "2024-04-20"}) {
+            move("TOU", day, g1, 0, a, 0, 3, 2.35);
+            move("TIN", day, 0, s2, a, 3, 0, 2.35);
+            move("SAL", day, 0, s1, b, 0, 2, 2.35, 4.99, 0, 0, customer);
+            move("SAL", day, 0, s2, a, 0, 1, 2.35, 5.25);
+            move("RET", day, 0, s1, b, 1, 0, 2.35, 4.99, 0, 0, customer);
+            move("ISS", day, g1, 0, c, 0, 1, 2.35);
+            move("ADJ", day, 0, s1, c, 0.5, 0, 2.35);
+        }
+        move("SAL", "2024-03-20", 0, otherShop, a, 0, 2, 1.1, 3);
+    }
+
+    void compare(const std::string& name, const std::string& wrapper, const Params& params,
+                 const std::string& what) {
+        const std::string dir = std::string(HQ_SOURCE_DIR) + "/";
+        const auto reference = run(suite.handle(), readFile(dir + "tests/db/reference/" + name + ".sql"), wrapper, params);
+        const auto rewritten = run(suite.handle(), readFile(dir + "db/procedures/" + name + ".sql"), wrapper, params);
+        EXPECT_FALSE(reference.empty() && what.find("none") == std::string::npos) << name << ": " << what;
+        expectSameRows(reference, rewritten, name + ": " + what);
+    }
+
+    hq::test::SuiteFixture suite;
+    int company, north, south, east, g1, g2, s1, s2, a, b, c, second;
+};
+
+TEST_F(PeriodSources, BinCardsKeepTheirLinesAndBalances) {
+    const std::string g = std::to_string(g1), s = std::to_string(s2), item = std::to_string(a);
+    struct Case {
+        const char* procedure;
+        std::string wrapper, what;
+        Params params;
+    };
+    const Case cases[] = {
+        {"spCompanyBinCard", "SELECT * FROM (SOURCE)", "every line", {}},
+        {"spCompanyBinCard", "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-15' AND SDate <= '2024-03-15'",
+         "one day with two lines of a card", {}},
+        {"spCompanyBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-01' AND SDate <= '2024-03-31' AND DepartmentID = " +
+             std::to_string(east) + " AND ItemID = " + item,
+         "a month, a department and an item", {}},
+        {"spCompanyBinCard", "SELECT * FROM (SOURCE) WHERE SDate >= '2030-01-01' AND SDate <= '2030-01-31'",
+         "a period with none", {}},
+        {"spGodownBinCard", "SELECT * FROM (SOURCE)", "every line, no from date", {}},
+        {"spGodownBinCard",
+         "SELECT * FROM (SOURCE) WHERE GDate >= '2024-03-15' AND GDate <= '2024-03-31' AND GodownID = " + g,
+         "a fortnight with the balance brought forward", {{"fromdate", "20240315"}}},
+        {"spGodownBinCard", "SELECT * FROM (SOURCE) WHERE GDate >= '2024-03-01' AND GDate <= '2024-04-30'",
+         "every godown over two months", {{"fromdate", "20240301"}}},
+        {"spShopBinCard", "SELECT * FROM (SOURCE)", "every line with brought-forward lines", {{"fromdate", "20240101"}}},
+        {"spShopBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-15' AND SDate <= '2024-03-31' AND ShopID = " + s +
+             " AND ItemID = " + item,
+         "one shop and item", {{"fromdate", "20240315"}}},
+    };
+    for (const auto& k : cases) compare(k.procedure, k.wrapper, k.params, k.what);
+}
+
+TEST_F(PeriodSources, ForecastsValuationAndItemFlowKeepTheirFigures) {
+    const std::string all = "SELECT * FROM (SOURCE)";
+    const std::string co = std::to_string(company), n = std::to_string(north), e = std::to_string(east);
+    struct Case {
+        const char* procedure;
+        Params params;
+        std::string what;
+    };
+    const Case cases[] = {
+        {"spInventoryForecastAdvanced",
+         {{"CompanyID", co}, {"DepartmentID", "0"}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20240401"}},
+         "the company, with later movements to take back"},
+        {"spInventoryForecastAdvanced",
+         {{"CompanyID", co}, {"DepartmentID", e}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20240316"}},
+         "one department"},
+        {"spInventoryForecastAdvanced",
+         {{"CompanyID", co}, {"DepartmentID", "0"}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20301231"}},
+         "a date with no sales before it: none"},
+        {"spInventoryForecast",
+         {{"intDuration", "2000"}, {"bitDurationInDays", "0"}, {"strDepartmentId", ""}, {"strCategoryId", ""},
+          {"strForecastFrom", "20240401"}},
+         "months ahead, every location of every company"},
+        {"spInventoryForecast",
+         {{"intDuration", "90000"}, {"bitDurationInDays", "1"}, {"strDepartmentId", e}, {"strCategoryId", ""},
+          {"strForecastFrom", "20240320"}},
+         "days ahead, one department"},
+        {"spInventoryValuation",
+         {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", "0"}, {"intGodownId", "0"},
+          {"strOnDate", "20240315"}},
+         "the company as on a day inside the history"},
+        {"spInventoryValuation",
+         {{"intCompanyId", co}, {"intDepartmentId", n}, {"intShopId", "0"}, {"intGodownId", "0"},
+          {"strOnDate", "20240331"}},
+         "a department with its sub-department"},
+        {"spInventoryValuation",
+         {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", std::to_string(s2)},
+          {"intGodownId", std::to_string(g2)}, {"strOnDate", "20230701"}},
+         "a shop and a godown"},
+        {"spInventoryValuation",
+         {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", "0"}, {"intGodownId", "0"}},
+         "no date: the stock of today"},
+        {"spTotalItemFlow",
+         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2024-03-01"},
+          {"strToDate", "2024-03-31"}, {"strShopId", ""}, {"strGodownId", ""}},
+         "a month everywhere"},
+        {"spTotalItemFlow",
+         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2024-03-15"},
+          {"strToDate", "2024-03-15"}, {"strShopId", std::to_string(s1) + ", " + std::to_string(s2)},
+          {"strGodownId", std::to_string(g2)}},
+         "one day at chosen locations"},
+        {"spTotalItemFlow",
+         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2023-07-01"},
+          {"strToDate", "2023-12-31"}, {"strShopId", ""}, {"strGodownId", std::to_string(g2)}},
+         "a godown whose later batches arrive after the period"},
+    };
+    for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -159,17 +160,29 @@ int printPlans(const std::vector<Request>& requests) {
             const std::regex alias(R"(aStockMovement\s+(?:AS\s+)?(\w+))", std::regex::icase);
             for (std::sregex_iterator it(sql.begin(), sql.end(), alias), end; it != end; ++it)
                 names.insert((*it)[1]);
+            // A scan reads the whole table (or one of its indexes). A search with no lower bound on the date
+            // reads the whole history of the key it searches; inside a correlated subquery that is one card's
+            // earlier lines (a balance brought forward), outside it the history of every key it meets.
+            std::map<int, std::pair<int, std::string>> nodes;
             std::string lines;
             while (sqlite3_step(plan) == SQLITE_ROW) {
+                const int id = sqlite3_column_int(plan, 0), parent = sqlite3_column_int(plan, 1);
                 const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
-                // A scan reads the whole table or index; a search bounded on one side only by the date
-                // ("MovementDate<?") reads the whole history before that date.
+                nodes[id] = {parent, detail};
                 const bool scan = detail.rfind("SCAN ", 0) == 0;
-                const bool openSearch = detail.rfind("SEARCH ", 0) == 0 && detail.find("(MovementDate<") != std::string::npos;
-                if (!scan && !openSearch) continue;
+                const bool search = detail.rfind("SEARCH ", 0) == 0;
+                if (!scan && !search) continue;
                 const auto start = detail.find(' ') + 1;
                 const std::string table = detail.substr(start, detail.find(' ', start) - start);
-                if (names.count(table)) lines += "   " + detail + "\n";
+                if (!names.count(table)) continue;
+                const bool bounded = detail.find("MovementDate>") != std::string::npos ||
+                                     detail.find("MovementDate=") != std::string::npos;
+                if (search && bounded) continue;
+                bool correlated = false;
+                for (int up = parent; up != 0 && nodes.count(up); up = nodes[up].first)
+                    correlated = correlated || nodes[up].second.rfind("CORRELATED", 0) == 0;
+                lines += std::string(scan ? "   FULL SCAN      " : correlated ? "   per line       " : "   WHOLE HISTORY  ") +
+                         detail + "\n";
             }
             sqlite3_finalize(plan);
             if (!lines.empty()) std::cout << "  " << sql.substr(0, 70) << "...\n" << lines;

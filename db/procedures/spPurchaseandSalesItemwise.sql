@@ -17,7 +17,7 @@ SELECT i.ItemID AS itemid, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategor
            AS SalesQty,
        sum(CASE WHEN f.MovementType = 'SAL' THEN f.QtyOut * f.UnitPrice ELSE 0 END)
            - sum(CASE WHEN f.MovementType = 'RET' THEN f.QtyIn * f.UnitPrice ELSE 0 END) AS SalesValue
-FROM vwCompanyItemFlow f CROSS JOIN period p
+FROM period p CROSS JOIN vwCompanyItemFlow f
 JOIN aItem i ON i.ItemID = f.ItemID
 JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
 WHERE f.SDate BETWEEN p.first AND p.last AND f.MovementType IN ('RCV', 'SAL', 'RET')

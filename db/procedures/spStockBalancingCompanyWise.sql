@@ -2,22 +2,46 @@
 -- stock before the first day, what came in and went out during the period, and the closing stock, in
 -- quantity and at batch cost. Parameters: :strFromDate, :strToDate (yyyymmdd), :intActive (1 = active items
 -- only), :strType (Q: the Opening/Received/Issued/Closing columns in quantities, else in values).
+-- Only the movements from the first day on are read, through the date index: the closing stock is what the
+-- location holds now (the stock tables, which the movement triggers keep equal to the sum of the movements,
+-- batch by batch at the batch's cost) less what moved after the period, and the opening stock is the
+-- closing stock less what moved during it. A location and item are listed when they moved on or before
+-- the last day.
 WITH period(first, last) AS (
     SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
            substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2)
 ),
-moves AS (
+now AS (
+    SELECT 'G' AS LocationType, gsGodownID AS LocationID, gsItemID AS ItemID, sum(gsStock) AS Qty,
+           sum(gsStock * gsCost) AS Value
+    FROM MOiGodownStock GROUP BY gsGodownID, gsItemID
+    UNION ALL
+    SELECT 'S', ShopID, ItemID, sum(Stock), sum(Stock * Cost) FROM MOsShopStock GROUP BY ShopID, ItemID
+),
+since AS (
     SELECT CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END AS LocationType,
            coalesce(m.GodownID, m.ShopID) AS LocationID, m.ItemID,
-           sum(CASE WHEN m.MovementDate < p.first THEN m.QtyIn - m.QtyOut ELSE 0 END) AS OpeningQty,
-           sum(CASE WHEN m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS OpeningValue,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut
-    FROM aStockMovement m CROSS JOIN period p
-    WHERE m.MovementDate <= p.last
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
+           sum(CASE WHEN m.MovementDate > p.last THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
+           sum(CASE WHEN m.MovementDate > p.last THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+    FROM period p CROSS JOIN aStockMovement m
+    WHERE m.MovementDate >= p.first AND 1 = 1
     GROUP BY 1, 2, m.ItemID
+),
+moves AS (
+    SELECT n.LocationType, n.LocationID, n.ItemID,
+           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
+           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+           coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
+           coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
+    FROM now n CROSS JOIN period p
+    LEFT JOIN since s ON s.LocationType = n.LocationType AND s.LocationID = n.LocationID AND s.ItemID = n.ItemID
+    WHERE EXISTS (SELECT 1 FROM aStockMovement x
+                  WHERE x.ItemID = n.ItemID AND ((n.LocationType = 'G' AND x.GodownID = n.LocationID)
+                                                 OR (n.LocationType = 'S' AND x.ShopID = n.LocationID)) AND x.MovementDate <= p.last)
 )
 SELECT mv.LocationType, mv.LocationID,
        CASE mv.LocationType WHEN 'G' THEN 'Godown: ' || g.GodownName ELSE 'Shop: ' || s.ShopName END AS LocationName,

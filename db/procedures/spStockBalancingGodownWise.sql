@@ -2,22 +2,45 @@
 -- out during the period, and the closing stock, in quantity and at batch cost. Parameters: :strFromDate,
 -- :strToDate (yyyymmdd), :intActive (1 = active items only), :strType (Q: the sheet's
 -- Opening/Received/Issued/Closing columns in quantities, else in values), :intGodownID (0 = every godown).
+-- Only the movements from the first day on are read, through the date index: the closing stock is what the
+-- location holds now (the stock tables, which the movement triggers keep equal to the sum of the movements,
+-- batch by batch at the batch's cost) less what moved after the period, and the opening stock is the
+-- closing stock less what moved during it. A location and item are listed when they moved on or before
+-- the last day.
 WITH period(first, last) AS (
     SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
            substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2)
 ),
-moves AS (
+now AS (
+    SELECT st.gsGodownID AS GodownID, st.gsItemID AS ItemID, sum(st.gsStock) AS Qty,
+           sum(st.gsStock * st.gsCost) AS Value
+    FROM MOiGodownStock st
+    WHERE coalesce(CAST(:intGodownID AS INTEGER), 0) <= 0 OR st.gsGodownID = CAST(:intGodownID AS INTEGER)
+    GROUP BY st.gsGodownID, st.gsItemID
+),
+since AS (
     SELECT m.GodownID, m.ItemID,
-           sum(CASE WHEN m.MovementDate < p.first THEN m.QtyIn - m.QtyOut ELSE 0 END) AS OpeningQty,
-           sum(CASE WHEN m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS OpeningValue,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate >= p.first THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut
-    FROM aStockMovement m CROSS JOIN period p
-    WHERE m.GodownID IS NOT NULL AND m.MovementDate <= p.last
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
+           sum(CASE WHEN m.MovementDate > p.last THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
+           sum(CASE WHEN m.MovementDate > p.last THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+    FROM period p CROSS JOIN aStockMovement m
+    WHERE m.MovementDate >= p.first AND m.GodownID IS NOT NULL
       AND (coalesce(CAST(:intGodownID AS INTEGER), 0) <= 0 OR m.GodownID = CAST(:intGodownID AS INTEGER))
     GROUP BY m.GodownID, m.ItemID
+),
+moves AS (
+    SELECT n.GodownID, n.ItemID,
+           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
+           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+           coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
+           coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
+    FROM now n CROSS JOIN period p
+    LEFT JOIN since s ON s.GodownID = n.GodownID AND s.ItemID = n.ItemID
+    WHERE EXISTS (SELECT 1 FROM aStockMovement x
+                  WHERE x.GodownID = n.GodownID AND x.ItemID = n.ItemID AND x.MovementDate <= p.last)
 )
 SELECT mv.GodownID, l.GodownName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,

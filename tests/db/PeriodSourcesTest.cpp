@@ -174,6 +174,7 @@ class PeriodSources : public ::testing::Test {
             move("ADJ", day, 0, s1, c, 0.5, 0, 2.35);
         }
         move("SAL", "2024-03-20", 0, otherShop, a, 0, 2, 1.1, 3);
+        suite.exec("UPDATE aShopItemDetail SET ReorderLevel = 15");  // some shop items fall to it
     }
 
     void compare(const std::string& name, const std::string& wrapper, const Params& params,
@@ -221,7 +222,7 @@ TEST_F(PeriodSources, BinCardsKeepTheirLinesAndBalances) {
     for (const auto& k : cases) compare(k.procedure, k.wrapper, k.params, k.what);
 }
 
-TEST_F(PeriodSources, ForecastsValuationAndItemFlowKeepTheirFigures) {
+TEST_F(PeriodSources, ForecastsValuationFlowAndBalancingKeepTheirFigures) {
     const std::string all = "SELECT * FROM (SOURCE)";
     const std::string co = std::to_string(company), n = std::to_string(north), e = std::to_string(east);
     struct Case {
@@ -275,6 +276,22 @@ TEST_F(PeriodSources, ForecastsValuationAndItemFlowKeepTheirFigures) {
          {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2023-07-01"},
           {"strToDate", "2023-12-31"}, {"strShopId", ""}, {"strGodownId", std::to_string(g2)}},
          "a godown whose later batches arrive after the period"},
+        {"spStockBalancingGodownWise",
+         {{"strFromDate", "20240301"}, {"strToDate", "20240331"}, {"intActive", "0"}, {"strType", "V"},
+          {"intGodownID", "0"}},
+         "every godown over a month"},
+        {"spStockBalancingGodownWise",
+         {{"strFromDate", "20230701"}, {"strToDate", "20231231"}, {"intActive", "1"}, {"strType", "Q"},
+          {"intGodownID", std::to_string(g2)}},
+         "a godown whose later batches arrive after the period"},
+        {"spStockBalancingShopWise",
+         {{"strFromDate", "20240315"}, {"strToDate", "20240315"}, {"intActive", "0"}, {"strType", "Q"},
+          {"intShopID", std::to_string(s1)}},
+         "one shop on a day with two lines of a card"},
+        {"spStockBalancingCompanyWise",
+         {{"strFromDate", "20240301"}, {"strToDate", "20240420"}, {"intActive", "0"}, {"strType", "V"}},
+         "every location of every company"},
+        {"spReorderLevelForecasting", {{"asOndate", "20240316"}}, "every shop item, later movements taken back"},
     };
     for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
 }

@@ -10,12 +10,14 @@
 namespace hq::reports {
 namespace {
 
-// "#0.00#": two decimals at least, three at most.
+// Two decimals at least, as "#0.00#" writes them, but every decimal the rate has up to ten: rounded to three,
+// a rate of 3.6725 misstates a large stock value by hundreds.
 std::string rateFormat(double rate) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.3f", rate);
+    std::snprintf(text, sizeof text, "%.10f", rate);
     std::string out = text;
-    if (out.back() == '0') out.pop_back();
+    const auto point = out.find('.');
+    while (out.size() > point + 3 && out.back() == '0') out.pop_back();
     return out;
 }
 
@@ -39,9 +41,12 @@ std::string exchangeRateText(const BasHQReports& state) {
             std::to_string(state.intCompanyID);
         return "ExRate;" + data.fnreturnfield("sellingrate").toString() + ";true";
     }
+    // Stock is valued in the inventory account's currency and each selling rate is the company currency one
+    // unit buys, so a department sees value x rate(inventory) / rate(department): the factor from the
+    // department's currency to the inventory's, which the report multiplies by.
     const auto inventory = scope::currencyIdByKind("I", state.intCompanyID, mutableState);
     const auto department = scope::currencyIdByKind("D", state.intDepartmentID, mutableState);
-    return "ExRate;" + rateFormat(scope::conversionFactor(inventory, department, state)) + ";true";
+    return "ExRate;" + rateFormat(scope::conversionFactor(department, inventory, state)) + ";true";
 }
 
 std::string formulaText(const std::string& text) { return db::doubledQuotes(text); }

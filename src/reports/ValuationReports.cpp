@@ -19,6 +19,8 @@ void valuationDifference(const RequestWriter& out) {
     const Date& to = pickerDate(w, "dtpBinCardTo");
     out.param(0, "strFromToDate;From " + from.format("dd/mm/yyyy") + " to " + to.format("dd/mm/yyyy") + ";true;");
     out.param(1, "strReportName;Inventory Valuation Difference(Negative Stock);true");
+    // The report file keeps its records to the login company by this field.
+    out.param(2, "intCompanyId;" + std::to_string(out.request.state.intCompanyID) + ";true");
     // Both bounds are inclusive, so one day asked for is one day reported; the blanks stay as built.
     out.formula(" {vwCostingDifference.chCostingDate} >= date(" + from.format("yyyy, mm, dd") + ") and " +
                 " {vwCostingDifference.chCostingDate} <= date(" + to.format("yyyy, mm, dd") + ") ");
@@ -41,6 +43,8 @@ void totalItemFlow(const RequestWriter& out) {
     out.param(9, "@strShopId;" + (chosen(w, "cbobinshop") ? chosenId(w, "cbobinshop") : state.strShopIDs) + ";True");
     out.param(10,
               "@strGodownId;" + (chosen(w, "cboBinGdn") ? chosenId(w, "cboBinGdn") : state.strGodownIDs) + ";True");
+    // The procedure reads every item; the box asks for the active ones only.
+    if (ticked(w, "chkbinactive")) out.formula("{spTotalItemFlow;1.Active} = 1");
 }
 
 std::string summaryName(const frmInventrotyReports& w) {
@@ -111,6 +115,8 @@ void valuationSummary(const RequestWriter& out) {
     out.param(6, "@intGodownId;0;True");
     out.param(8, "strDepartmentName;" + workedDepartmentName(state) + ";True");
     out.param(7, displayCurrencyOfKind(state.intDepartmentID != 0 ? 2 : 6, state));
+    // The values are the inventory's; a department reads them in its own currency, as the symbol says.
+    out.param(10, exchangeRateText(state));
     const std::string formula = onDate ? valuationAsOn(out, *onDate) : currentValuation(out);
     out.formula(trimmed(formula));
 }

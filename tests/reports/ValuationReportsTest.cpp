@@ -21,7 +21,8 @@ const std::map<std::string, std::string> kSummary = {
     {"0", "strReportName;Inventory Valuation Summary;true"}, {"1", "strDate;15/06/2024;true"},
     {"2", "UserName;anne;true"}, {"3", "@intCompanyId;$C;True"}, {"4", "@intDepartmentId;0;True"},
     {"5", "@intShopId;0;True"}, {"6", "@intGodownId;0;True"}, {"7", "DisplayCurrency;$;True"},
-    {"8", "strDepartmentName;Head Office;True"}, {"9", "@strOnDate;20240615;true"}};
+    {"8", "strDepartmentName;Head Office;True"}, {"9", "@strOnDate;20240615;true"},
+    {"10", "ExRate;1;true"}};
 
 std::map<std::string, std::string> with(std::map<std::string, std::string> base,
                                         const std::map<std::string, std::string>& changes) {
@@ -38,7 +39,8 @@ const FamilyCase kCases[] = {
      },
      "\\Reports\\rptInventoryValuationDifference.rpt",
      {{"0", "strFromToDate;From 01/05/2024 to 01/05/2024;true;"},
-      {"1", "strReportName;Inventory Valuation Difference(Negative Stock);true"}},
+      {"1", "strReportName;Inventory Valuation Difference(Negative Stock);true"},
+      {"2", "intCompanyId;$C;true"}},
      " {vwCostingDifference.chCostingDate} >= date(2024, 05, 01) and  {vwCostingDifference.chCostingDate} <= "
      "date(2024, 05, 01) ",
      "Report invD", "SELECT count(*) FROM vwCostingDifference WHERE chCostingDate = '2024-05-01'"},
@@ -49,7 +51,8 @@ const FamilyCase kCases[] = {
      },
      "\\Reports\\rptInventoryValuationDifference.rpt",
      {{"0", "strFromToDate;From 01/04/2024 to 31/05/2024;true;"},
-      {"1", "strReportName;Inventory Valuation Difference(Negative Stock);true"}},
+      {"1", "strReportName;Inventory Valuation Difference(Negative Stock);true"},
+      {"2", "intCompanyId;$C;true"}},
      " {vwCostingDifference.chCostingDate} >= date(2024, 04, 01) and  {vwCostingDifference.chCostingDate} <= "
      "date(2024, 05, 31) ",
      "Report invD", "SELECT count(*) FROM LOaCostingDetail WHERE cdCostingID IN (7, 8)"},
@@ -97,6 +100,7 @@ public:
     void start() {
         open();
         select("TotItmFlow");
+        window->check("chkbinactive").setValue(0);  // every item, active or not: the procedure's parameters alone
         date("dtpBinCardFrom", Date{2024, 1, 1});
         date("dtpBinCardTo", Date{2024, 6, 30});
     }

@@ -16,7 +16,7 @@ WITH places(Kind, PlaceID) AS (
        OR ',' || replace(:strGodownId, ' ', '') || ',' LIKE '%,' || GodownID || ',%'
 ),
 items AS (
-    SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription
+    SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription, i.Active
     FROM aItem i
     JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
     WHERE (coalesce(:strCategoryId, '') = ''
@@ -55,7 +55,7 @@ since AS (
     WHERE m.MovementDate >= :strFromDate
     GROUP BY m.ItemID
 )
-SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, i.CategoryNameDescription,
+SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, i.CategoryNameDescription, i.Active,
        n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.PeriodQty, 0) AS OpeningQty,
        coalesce(s.ReceivedQty, 0) AS ReceivedQty, coalesce(s.SoldQty, 0) AS SoldQty,
        coalesce(s.ReturnedQty, 0) AS ReturnedQty, coalesce(s.TransferInQty, 0) AS TransferInQty,

@@ -58,6 +58,8 @@ BinCardCriteria readBinCardCriteria(RequestContext& request) {
     c.headingSuffix = binCardHeadingSuffix(w);
     if (chosen(w, "cboBinCategory"))
         c.categoryClause = " And {aItem.ItemCategoryID} = " + chosenId(w, "cboBinCategory");
+    // The heading then says "Active Items": the records must say the same.
+    if (ticked(w, "chkbinactive")) c.activeClause = " And {aItem.Active} = 1";
     return c;
 }
 

@@ -24,6 +24,7 @@ struct BinCardCriteria {
     std::string godownId, godownName, shopId, shopName, itemId, itemName;
     std::string headingSuffix;   // " ", "Active Items - ", category, godown; trailing " - " dropped
     std::string categoryClause;  // " And {aItem.ItemCategoryID} = id", or empty
+    std::string activeClause;    // " And {aItem.Active} = 1" when only active items are asked for, or empty
 
     void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
     void appendTitle(const std::string& piece) const {

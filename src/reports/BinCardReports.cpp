@@ -36,7 +36,7 @@ void companyRoad(BinCardRun& run) {
         run.formula = head + ") AND {vwshopbincardaudit.DepartmentID}=" + c.departmentId + item;
     else
         run.formula = head + ") " + item;
-    run.formula += c.categoryClause;
+    run.formula += c.categoryClause + c.activeClause;
     if (run.customerWise) {
         c.param(8, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
         c.param(9, "intshopid;0;true");
@@ -50,7 +50,8 @@ void godownRoad(BinCardRun& run) {
     c.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
     c.param(8, "@outputopenstock;0;true");
     run.formula = dateRange(c, "{vwGdnBincard.gdate}", " and ") + " {vwGdnBincard.godownid}=" + c.godownId +
-                  (c.item ? " And {vwGdnBincard.itemid}=" + c.itemId : std::string()) + c.categoryClause;
+                  (c.item ? " And {vwGdnBincard.itemid}=" + c.itemId : std::string()) + c.categoryClause +
+                  c.activeClause;
     if (run.customerWise) {
         c.param(10, "@intGodownid;" + c.godownId + ";true");
         c.param(7, itemIdText(c));
@@ -67,7 +68,7 @@ void shopRoad(BinCardRun& run) {
     c.param(8, "@outputopenstock;0;true");
     run.formula = "If not IsNull ({vwShopBinCardAudit.itemid}) then " +
                   dateRange(c, "{vwshopbincardaudit.sdate}", " and ") + " {vwshopbincardaudit.shopid}= " + c.shopId +
-                  c.categoryClause;
+                  c.categoryClause + c.activeClause;
     if (c.item)
         run.formula += " And {vwshopbincardaudit.itemid}=" + c.itemId + " else {aShops.ShopID}=" + c.shopId +
                        " and {vwitemDescription.ItemID}=" + c.itemId;
@@ -90,9 +91,11 @@ void customerPart(BinCardRun& run) {
     const std::string item = c.item ? " And {vwshopbincardaudit.itemid}=" + c.itemId : std::string();
     if (chosen(w, "cbocustomer"))
         run.formula = " {vwShopBinCardAudit.CustID}=" + chosenId(w, "cbocustomer") + " and " +
-                      dateRange(c, " {vwshopbincardaudit.sdate}", " and ") + shop + c.categoryClause + item;
+                      dateRange(c, " {vwshopbincardaudit.sdate}", " and ") + shop + c.categoryClause + c.activeClause +
+                      item;
     else
-        run.formula = dateRange(c, "{vwshopbincardaudit.sdate}", " and  ") + shop + c.categoryClause + item;
+        run.formula =
+            dateRange(c, "{vwshopbincardaudit.sdate}", " and  ") + shop + c.categoryClause + c.activeClause + item;
     c.param(8, "DisplayCurrency;" + c.currencySymbol + ";true");
     c.param(9, "intDepartmentid;" + c.departmentId + ";true");
     c.param(10, "intcompanyid;" + c.companyId + ";true");

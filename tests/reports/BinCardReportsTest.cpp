@@ -137,7 +137,7 @@ const BinCardCase kCases[] = {
      with(kGodownCardSlots,
           {{"0", "strReportName;Bincard Audit Report -  Active Items - Beverages - Main Godown;True"}}),
      "{vwGdnBincard.gdate}>=date(2024,02,01) and {vwGdnBincard.gdate}<=date(2024,02,29) and  "
-     "{vwGdnBincard.godownid}=$G And {vwGdnBincard.itemid}=$b1 And {aItem.ItemCategoryID} = $B",
+     "{vwGdnBincard.godownid}=$G And {vwGdnBincard.itemid}=$b1 And {aItem.ItemCategoryID} = $B And {aItem.Active} = 1",
      " - Main Godown - B1 Item", kGodownB1.c_str()},
     // The suffix with nothing chosen is a single blank; the shop's card falls back to the shop itself.
     {"ShopCard", "inv8", 0, [](auto& t) { t.choose("cbobinshop", "Main Shop"); },
@@ -156,7 +156,8 @@ const BinCardCase kCases[] = {
      with(kGodownCardSlots, {{"0", "strReportName;Bincard Audit Report -  Active Items;True"},
                              {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}}),
      "If not IsNull ({vwShopBinCardAudit.itemid}) then {vwshopbincardaudit.sdate}>=date(2024,02,01) and "
-     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $E else {aShops.ShopID}=$E",
+     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $E And {aItem.Active} = 1 "
+     "else {aShops.ShopID}=$E",
      " - Empty Shop - ", "SELECT 1"},
     {"CompanyCard", "inv8", 0, [](auto&) {}, "\\Reports\\rptCompanyBincardaudit.rpt",
      {{"0", "strReportName;Bincard Audit Report -  ;True"},
@@ -239,6 +240,31 @@ TEST_P(BinCardCases, RequestAndRecordCount) {
 INSTANTIATE_TEST_SUITE_P(BinCards, BinCardCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With "Active Items" ticked, as the heading then says, an inactive item's lines are left out, on the godown
+// card, the company card and the total item flow alike; unticked they are there.
+TEST_F(BinCardTest, ActiveItemsBoxLeavesInactiveItemsOut) {
+    dated("RCV", godown, 0, a4, 2, 0, "2024-02-12", 0);
+    dated("SAL", 0, shop, a4, 0, 1, "2024-02-13", carla);
+    db.grantReport(user, company, db.addReport("TotItmFlow", "Report TotItmFlow"));
+    for (int active : {1, 0}) {
+        SCOPED_TRACE(active);
+        const std::string only = active ? " AND ItemID IN (SELECT ItemID FROM aItem WHERE Active = 1)" : "";
+        const auto run = [&](const char* constant, const char* godownName) {
+            requests.clear();
+            start(constant);
+            set("chkbinactive", active);
+            if (godownName) choose("cboBinGdn", godownName);
+            GenerateReport(*window);
+            return onlyRequest()["records"].get<long>();
+        };
+        EXPECT_EQ(run("inv8", "Main Godown"), count(ids(godownCard(only.c_str()))));
+        EXPECT_EQ(run("inv8", nullptr), count(kCompanyFeb + only));
+        EXPECT_EQ(run("TotItmFlow", nullptr),
+                  count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE MovementDate <= '2024-02-29'" + only));
+    }
+    EXPECT_GT(count("SELECT count(*) FROM aItem WHERE Active = 0"), 0);
+}
+
 // A login department keeps the company's card to its own locations.
 TEST_F(BinCardTest, CompanyCardOfALoginDepartment) {
     start("inv8", department);
@@ -310,7 +336,7 @@ const FlowCase kFlowCases[] = {
      "\\Reports\\rptCompanyItemFlow.rpt",
      {{"0", "strReportTitle;Item Flow Analysis Company-wise - O'Neill;true"}, {"1", "strUserName;anne;true"},
       {"2", "strFromDate;20240201;true"}, {"3", "strToDate;20240229;true"}, {"4", "intDeptId;0;true"},
-      {"5", "strDepartmentName;Head Office;true"}},
+      {"5", "strDepartmentName;Head Office;true"}, {"6", "intCompanyId;$C;true"}},
      "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= date(2024,02,29) and "
      "{aitem.brand}='O''Neill'",
      "SELECT count(*) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID WHERE i.Brand = 'O''Neill' "

@@ -11,7 +11,7 @@ WITH scoped AS (
         OR (m.GodownID IS NOT NULL AND (coalesce(:strGodownId, '') = ''
                                         OR ',' || replace(:strGodownId, ' ', '') || ',' LIKE '%,' || m.GodownID || ',%')))
 )
-SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
+SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription, i.Active,
        sum(CASE WHEN s.MovementDate < :strFromDate THEN s.QtyIn - s.QtyOut ELSE 0 END) AS OpeningQty,
        sum(CASE WHEN s.MovementDate >= :strFromDate AND s.MovementType IN ('OPN', 'RCV') THEN s.QtyIn ELSE 0 END)
            AS ReceivedQty,

@@ -1,6 +1,7 @@
--- Purchased stock by bill with its age on the package date, in the usual age bands (their labels sort in age
+-- Purchased stock by bill with its age on the day asked for, in the usual age bands (their labels sort in age
 -- order). Parameters:
--- :intCompanyId, :intDepid (0 = every department).
+-- :intCompanyId, :intDepid (0 = every department), :strAgeDate (the day ages count to; the package date
+-- when not given).
 SELECT a.pbhBillID, a.pbhBillNo, a.pbhCompanyID, a.pbhDepartmentID, a.pbhBillDate, a.pbhVendorID, v.VendorName,
        a.pbdItemID, a.ItemCode, a.ItemDescription, a.Brand, a.ItemCategoryID, c.CategoryNameDescription,
        a.pbdQuantity, a.pbdUnitCost, a.pbdQuantity * a.pbdUnitCost AS Value,
@@ -11,7 +12,8 @@ SELECT a.pbhBillID, a.pbhBillNo, a.pbhCompanyID, a.pbhDepartmentID, a.pbhBillDat
             WHEN julianday(p.PackageDate) - julianday(a.pbhBillDate) <= 365 THEN '181-365 days'
             ELSE 'Over 365 days' END AS AgeBand
 FROM vwInventoryAge a
-JOIN aPackageSettings p ON p.CompanyID = a.pbhCompanyID
+JOIN (SELECT CompanyID, coalesce(:strAgeDate, PackageDate) AS PackageDate FROM aPackageSettings) p
+  ON p.CompanyID = a.pbhCompanyID
 JOIN aItemCategory c ON c.ItemCategoryID = a.ItemCategoryID
 LEFT JOIN aVendorMaster v ON v.VendorID = a.pbhVendorID
 WHERE a.pbhCompanyID = CAST(:intCompanyId AS INTEGER)

@@ -57,6 +57,9 @@ void configureInventoryAge(frmInventrotyReports& w, const std::string& rc) {
     period.setLeft(1500);
     show(w, {"optAson", "optFortheperiod"});
     binCard.setHeight(5000);
+    // The as-on date belongs to this block while "As on" is chosen; the window keeps it in the location
+    // block, which this report hides.
+    for (const char* name : {"lblInvValuation", "dtpInvValuation"}) w.control(name).setContainer(&binCard);
     hide(w, {"lblInvValuation", "dtpInvValuation"});
     w.control("lblInvValuation").setTop(3500);
     w.control("lblInvValuation").setLeft(1000);

@@ -93,12 +93,18 @@ FamilyOutcome buildInventoryAgeReport(RequestContext& request) {
             "@intDepid;" + (chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : "0") + ";true");
     const std::string billDate = " and {spInventoryAgeAnalysis;1.pbhBillDate} ";
     std::string formula = " {spInventoryAgeAnalysis;1.pbhCompanyID}= " + company + ageClauses(w);
+    // Stock is aged on the day the report looks at: the as-on date, or the last day of the period.
+    Date ageDate;
     if (w.option("optAson").value()) {
-        formula += billDate + "<= " + formulaDateOf(criteriaDate(w, "dtpInvValuation", state));
+        ageDate = criteriaDate(w, "dtpInvValuation", state);
+        formula += billDate + "<= " + formulaDateOf(ageDate);
     } else {
+        ageDate = criteriaDate(w, "dtpBinCardTo", state);
         formula += billDate + ">= " + formulaDateOf(criteriaDate(w, "dtpBinCardFrom", state));
-        formula += billDate + "<= " + formulaDateOf(criteriaDate(w, "dtpBinCardTo", state));
+        formula += billDate + "<= " + formulaDateOf(ageDate);
     }
+    setSlot(request, 4, "@strAgeDate;" + ageDate.format("yyyymmdd") + ";true");
+    setSlot(request, 5, "strAgeDate;" + readerDate(ageDate) + ";true");
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }
@@ -115,6 +121,8 @@ FamilyOutcome buildStockBalanceReport(RequestContext& request) {
     const Balance road = balanceRoad(w);
     balanceHeading(request, road);
     setSlot(request, 7, w.option("optDetailed").value() ? "strType;Q;True" : "strType;V;True");
+    // The report files keep their records to the login company by this field.
+    setSlot(request, 8, "intCompanyId;" + std::to_string(request.state.intCompanyID) + ";true");
     if (chosen(w, "cboItem") && road != Balance::None)
         request.crpt.SelectionFormula("{" + balanceSource(road) + ";1.ItemID}=" + chosenId(w, "cboItem"));
     return FamilyOutcome::RunReport;
@@ -149,6 +157,8 @@ FamilyOutcome buildPurchaseSalesReport(RequestContext& request) {
     setSlot(request, 3, "@strfromdate;" + procedureDate(from) + ";true");
     setSlot(request, 4, "@strTodate;" + procedureDate(to) + ";true");
     setSlot(request, 5, "@DepartmentID;" + departmentId + ";true");
+    // The report file keeps its records to the login company by this field.
+    setSlot(request, 6, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }

@@ -69,6 +69,8 @@ void frmInventrotyReports::restoreSharedControls() {
         c.setContainer(&forecast);
         c.setTop(3720);
     }
+    // The as-on date lives in the location block, where the load put it; the age analysis borrows it.
+    for (const char* name : {"lblInvValuation", "dtpInvValuation"}) control(name).setContainer(&frame("fraHQ"));
     startLabel.setCaption("S&tart Date:");
 
     auto top = [this](const char* name, int value) { control(name).setTop(value); };

@@ -259,15 +259,23 @@ TEST_F(CascadeTest, EnterMovesToTheNextControl) {
     EXPECT_EQ(tabsSent(), expected) << "other keys do not move on";
 }
 
+// The as-on row is shown where the user can see and set it, whichever report had the picker before.
 TEST_F(CascadeTest, PeriodOptionsSwapTheDateRows) {
     open();
-    select("InvAge");
-    user::click(w().option("optAson"));
-    EXPECT_FALSE(w().picker("dtpBinCardFrom").visible());
-    EXPECT_TRUE(w().picker("dtpInvValuation").visible());
-    user::click(w().option("optFortheperiod"));
-    EXPECT_TRUE(w().picker("dtpBinCardTo").visible());
-    EXPECT_FALSE(w().label("lblInvValuation").visible());
+    for (const char* before : {"InvAge", "inv2", "inv7"}) {
+        SCOPED_TRACE(before);
+        select(before);
+        select("InvAge");
+        user::click(w().option("optAson"));
+        EXPECT_FALSE(w().picker("dtpBinCardFrom").isShown());
+        EXPECT_TRUE(w().picker("dtpInvValuation").isShown());
+        EXPECT_TRUE(w().label("lblInvValuation").isShown());
+        EXPECT_EQ(w().picker("dtpInvValuation").container(), &w().frame("fraGDnBinCard"));
+        user::click(w().option("optFortheperiod"));
+        EXPECT_TRUE(w().picker("dtpBinCardTo").isShown());
+        EXPECT_FALSE(w().label("lblInvValuation").isShown());
+        EXPECT_FALSE(w().picker("dtpInvValuation").isShown());
+    }
 }
 
 TEST_F(CascadeTest, FailingFillIsLoggedUnderTheHandlersName) {

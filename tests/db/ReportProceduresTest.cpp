@@ -206,11 +206,13 @@ TEST_F(ReportProcedures, StockOutAndReorderListTheEmptyItem) {
 
 TEST_F(ReportProcedures, AgeingAndPurchaseVersusSalesReadTheBills) {
     suite.setPackageSettings(company, "2025-03-01");
+    // Ages count to the day asked for, not to the package date.
     const auto age = runProcedure(suite.handle(), "spInventoryAgeAnalysis",
-                                  {{"intCompanyId", std::to_string(company)}, {"intDepid", "0"}});
+                                  {{"intCompanyId", std::to_string(company)}, {"intDepid", "0"},
+                                   {"strAgeDate", "2025-01-31"}});
     ASSERT_EQ(age.size(), 1u);
     EXPECT_EQ(num(age[0], "pbdItemID"), stocked);
-    EXPECT_EQ(num(age[0], "AgeDays"), 59);
+    EXPECT_EQ(num(age[0], "AgeDays"), 30);
     const auto flow =
         runProcedure(suite.handle(), "spPurchaseandSalesItemwise",
                      {{"strfromdate", "20240101"}, {"strTodate", "20251231"}, {"DepartmentID", ""}});

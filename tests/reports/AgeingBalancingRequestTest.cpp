@@ -1,5 +1,6 @@
 // Inventory age, stock balancing and purchase-versus-sales requests made through the window's controls:
 // exact slots and formulas, and the record count against the same question asked of the movements.
+#include <algorithm>
 #include <sstream>
 
 #include "StockFamiliesFixture.h"
@@ -36,7 +37,8 @@ std::map<std::string, std::string> balance(std::map<std::string, std::string> lo
                                                 {"3", "@strFromDate;20240101;True"},
                                                 {"4", "@strToDate;20240930;True"},
                                                 {"5", "@intActive;0;True"},
-                                                {"7", "strType;V;True"}};
+                                                {"7", "strType;V;True"},
+                                                {"8", "intCompanyId;$C;true"}};
     for (const auto& [slot, text] : location) slots[slot] = text;
     return slots;
 }
@@ -56,7 +58,8 @@ std::map<std::string, std::string> purchaseSales(const char* department, const c
             {"2", std::string("StrDepartmentname;") + department + ";true"},
             {"3", "@strfromdate;20240101;true"},
             {"4", "@strTodate;20240930;true"},
-            {"5", std::string("@DepartmentID;") + departmentId + ";true"}};
+            {"5", std::string("@DepartmentID;") + departmentId + ";true"},
+            {"6", "intCompanyId;$C;true"}};
 }
 
 // Items bought or sold (net of returns) in the period, in the given departments' locations.
@@ -74,7 +77,8 @@ void forThePeriod(StockFamiliesFixture& t) {
 
 const Case kCases[] = {
     // Nothing chosen: the company clause and the period only.
-    {"AgeNothingChosen", "InvAge", forThePeriod, "\\Reports\\rptInventoryAgeing.rpt", kAge,
+    {"AgeNothingChosen", "InvAge", forThePeriod, "\\Reports\\rptInventoryAgeing.rpt",
+     with(kAge, {{"4", "@strAgeDate;20240930;true"}, {"5", "strAgeDate;30/09/2024;true"}}),
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C and {spInventoryAgeAnalysis;1.pbhBillDate} >= "
      "date(2024, 01, 01) and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 09, 30)",
      kBillsInPeriod.c_str()},
@@ -89,7 +93,8 @@ const Case kCases[] = {
          t.pickEntry("cboVendor", "Fresh Foods");
          t.chooseItem(t.a1);
      },
-     "\\Reports\\rptInventoryAgeing.rpt", with(kAge, {{"3", "@intDepid;$D;true"}}),
+     "\\Reports\\rptInventoryAgeing.rpt",
+     with(kAge, {{"3", "@intDepid;$D;true"}, {"4", "@strAgeDate;20240301;true"}, {"5", "strAgeDate;01/03/2024;true"}}),
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C And {spInventoryAgeAnalysis;1.ItemCategoryID}=$A And "
      "{spInventoryAgeAnalysis;1.Brand}='O''Neill' And {spInventoryAgeAnalysis;1.pbhVendorID}=$V And "
      "{spInventoryAgeAnalysis;1.pbdItemID}=$I and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 03, "
@@ -193,6 +198,58 @@ TEST_F(AgeingBalancingTest, BalanceClosingMatchesStock) {
         const bool quantities = std::string(type) == "optDetailed";
         // a1 at the shop: 4 received, 1 sold in the period; 3 left at cost 2 each.
         EXPECT_NE(csv.find(quantities ? ",0,4,1,3" : ",0,8,2,6"), std::string::npos) << csv;
+    }
+}
+
+// Ages count to the as-on date (for a period, to its last day), never to the package date, and the heading
+// names that day. The bills are of 10/05/2023 and 01/02/2024; the package date is 31/03/2024.
+TEST_F(AgeingBalancingTest, AgesCountToTheDayAsked) {
+    struct Run {
+        const char* name;
+        bool asOn;
+        Date from, to;  // to: the as-on date or the period's end
+        const char* heading;
+    };
+    const Run runs[] = {
+        {"as on", true, {}, Date{2023, 12, 31}, "Ages as on 31/12/2023"},
+        {"period", false, Date{2023, 1, 1}, Date{2024, 2, 29}, "Ages as on 29/02/2024"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        start("InvAge");
+        if (run.asOn) {
+            window->option("optAson").setValue(true);
+            window->picker("dtpInvValuation").setValue(run.to);
+        } else {
+            window->option("optFortheperiod").setValue(true);
+            window->picker("dtpBinCardFrom").setValue(run.from);
+            window->picker("dtpBinCardTo").setValue(run.to);
+        }
+        GenerateReport(*window);
+        const auto report = reports::crptReport().lastReport();
+        ASSERT_TRUE(report);
+        const auto headings = report->headings();
+        EXPECT_NE(std::find(headings.begin(), headings.end(), run.heading), headings.end());
+        const auto& columns = report->definition().columns;
+        std::size_t age = 0;
+        while (age < columns.size() && columns[age].caption != "Age (days)") ++age;
+        ASSERT_LT(age, columns.size());
+        const std::string day = run.to.toIso();
+        long rows = 0;
+        report->forEachRow([&](const std::vector<db::Value>& row) {
+            ++rows;
+            // Each item here came in one bill: its date read from the shipment tables.
+            const std::string code = row.at(3).toString();
+            const long expected = count("SELECT CAST(julianday('" + day + "') - julianday(s.ShipmentDate) AS INTEGER) "
+                                        "FROM aShipment s JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
+                                        "USING (ItemID) WHERE s.VendorID IS NOT NULL AND i.ItemCode = '" + code + "'");
+            EXPECT_EQ(row.at(age).toInt(), expected) << code;
+            EXPECT_GE(row.at(age).toInt(), 0);
+        });
+        EXPECT_EQ(rows, count("SELECT count(*) FROM aShipment s JOIN aShipmentItem i USING (ShipmentID) WHERE "
+                              "s.VendorID IS NOT NULL AND s.ShipmentDate <= '" + day + "'" +
+                              (run.asOn ? "" : " AND s.ShipmentDate >= '2023-01-01'")));
+        EXPECT_GT(rows, 0);
     }
 }
 

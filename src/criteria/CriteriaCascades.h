@@ -18,6 +18,8 @@ void wireLocationCascades(frmInventrotyReports& w);
 void wireAllBoxes(frmInventrotyReports& w);
 void wireStockOptions(frmInventrotyReports& w);
 void wireEnterRule(frmInventrotyReports& w);
+// Wraps the leaving reactions of the location choosers (TypedLocation.cpp): after the blocks above.
+void wireTypedLocations(frmInventrotyReports& w);
 
 // The departments that own shops ("S") or godowns (anything else), as a bracketed formula set "[1,2,2]"
 // in row order, duplicates kept; empty when there are none.

@@ -13,6 +13,9 @@ namespace hq::criteria {
 // The report's own combo checks: typed texts that match no entry (inv2), the shop and as-on date of the
 // stock-out forecast. False after a refusal.
 bool fnIsValid(frmInventrotyReports& w);
+// A shown location chooser whose typed text names none of its entries is refused, naming the chooser, with
+// the focus put there (TypedLocation.cpp).
+bool typedLocationsValid(frmInventrotyReports& w);
 
 // All checks and adjustments of OK, in order; true when the report may be generated. A refusal has shown its
 // message and moved the focus; the pointer is left as it was before OK, the hourglass when it passes.

@@ -9,6 +9,7 @@ void wireCascades(frmInventrotyReports& w) {
     wireLocationCascades(w);
     wireAllBoxes(w);
     wireStockOptions(w);
+    wireTypedLocations(w);
     // Last: controls with a key handler of their own keep it.
     wireEnterRule(w);
 }

@@ -36,7 +36,8 @@ void stockOutInDuration(RequestContext& request) {
     const auto& state = request.state;
     auto& crpt = request.crpt;
     const auto& unit = w.combo("cboDayMonth");
-    const std::string duration = durationText(w.textBox("txtDayMonth").text());
+    // The file choice has refused anything but a whole duration in range.
+    const std::string duration = std::to_string(wholeDuration(w.textBox("txtDayMonth").text()).value_or(0));
     std::string title = "Inventory Forecast - Stock Out in " + duration + " " + unit.text();
     const auto& categories = w.list("lstItemCategory");
     if (categories.selCount() > 0) {
@@ -114,11 +115,19 @@ std::string forecastDayHeader(const Date& forecastDate) {
     return header;
 }
 
-std::string durationText(const std::string& typed) {
-    const double value = std::strtod(typed.c_str(), nullptr);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+std::optional<long> wholeDuration(const std::string& typed) {
+    const auto first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const auto last = typed.find_last_not_of(' ');
+    long value = 0;
+    for (auto i = first; i <= last; ++i) {
+        const char c = typed[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLongestDuration) return std::nullopt;
+    }
+    if (value < 1) return std::nullopt;
+    return value;
 }
 
 FamilyOutcome buildForecastReport(RequestContext& request) {

@@ -1,6 +1,7 @@
 #pragma once
 // The forecasting reports: stock running out within a duration, the advanced forecast from the daily sales
 // of the last 30 days, and the shop items falling below their reorder level as on a date.
+#include <optional>
 #include <string>
 
 #include "platform/Date.h"
@@ -14,7 +15,9 @@ FamilyOutcome buildForecastReport(RequestContext& request);
 // each as three blanks and two digits.
 std::string forecastDayHeader(const Date& forecastDate);
 
-// The duration as a plain number ("3", "2.5"); the leading number of the text as a user typed it.
-std::string durationText(const std::string& typed);
+// The duration typed in the box: a whole number from 1 to kLongestDuration, blanks around it allowed. A
+// fraction, an exponent, a sign, "nan", "inf" or a number out of range is no duration.
+constexpr long kLongestDuration = 9999;
+std::optional<long> wholeDuration(const std::string& typed);
 
 }  // namespace hq::reports

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "reports/CriteriaAccess.h"
+#include "reports/ForecastReports.h"
 #include "reports/LocationMessages.h"
 #include "window/frmInventrotyReports.h"
 
@@ -62,8 +63,7 @@ Choice inv3File(const W& w) {
 }
 
 Choice forecastFile(W& w) {
-    const std::string days = w.textBox("txtDayMonth").text();
-    if (days.empty() || std::atof(days.c_str()) < 1) {
+    if (!wholeDuration(w.textBox("txtDayMonth").text())) {
         refuse(w, "Enter Duration", "txtDayMonth");
         return std::nullopt;
     }

@@ -228,6 +228,52 @@ TEST_F(ValidationTest, LocationCaptionIsTheDepartmentAtADepartmentLogin) {
     EXPECT_EQ(criteria::locationCaption(w()), "North");
 }
 
+// A location typed by hand: the text of an entry, letter case aside, chooses it on leaving the box (its
+// reaction narrows the categories as choosing does); any other text is refused on OK, naming the box; an
+// empty box is no choice and passes.
+TEST_F(ValidationTest, TypedLocationIsChosenOnLeavingOrRefused) {
+    open();
+    struct Case {
+        const char* report;
+        const char* combo;
+        const char* typed;
+        const char* chosen;   // the entry chosen on leaving, or nullptr
+        const char* refusal;  // OK's message, or nullptr when OK passes
+    };
+    const Case cases[] = {
+        {"inv7", "cboGodown", "CENTRAL", "Central", nullptr},
+        {"inv7", "cboGodown", "Central Store", nullptr, "Selected godown is invalid. Can not continue."},
+        {"inv7", "cboinvshop", "north", "North", nullptr},
+        {"inv7", "cboinvshop", "Nowhere", nullptr, "Selected shop is invalid. Can not continue."},
+        {"inv7", "cboGodown", "", nullptr, nullptr},
+        {"inv8", "cboBinGdn", "east", "East", nullptr},
+        {"inv8", "cboBinGdn", "Attic", nullptr, "Selected godown is invalid. Can not continue."},
+        {"inv8", "cbobinshop", "Nowhere", nullptr, "Selected shop is invalid. Can not continue."},
+        {"InvForeCast", "cboDepartment", "MAIN", "Main", nullptr},
+        {"InvForeCast", "cboDepartment", "Mains", nullptr, "Selected department is invalid. Can not continue."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.combo) + " " + c.typed);
+        select(c.report);
+        auto& combo = w().combo(c.combo);
+        user::type(combo, c.typed);
+        user::leave(combo);
+        if (c.chosen) {
+            ASSERT_GE(combo.listIndex(), 0);
+            EXPECT_EQ(combo.list(combo.listIndex()), c.chosen);
+            EXPECT_EQ(combo.text(), c.chosen);
+        } else {
+            EXPECT_EQ(combo.listIndex(), -1);
+        }
+        if (std::string(c.combo) == "cboGodown" && c.chosen)
+            EXPECT_EQ(entries("lstHcategory"), (std::vector<std::string>{"Cables", "Lamps"}));
+        clearEvents();
+        EXPECT_EQ(ok(), c.refusal == nullptr);
+        if (c.refusal) EXPECT_EQ(messagesAndFocus(), (Events{message(c.refusal), focus(c.combo)}));
+        EXPECT_TRUE(logs().empty());
+    }
+}
+
 TEST_F(ValidationTest, OkGeneratesOnlyWhenTheChecksPass) {
     open();
     int requests = 0;

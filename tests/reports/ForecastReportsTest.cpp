@@ -2,6 +2,8 @@
 // the advanced forecast's day header, and the stock-out condition with its cut.
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "ReportsFixture.h"
 #include "reports/ForecastReports.h"
@@ -29,9 +31,47 @@ TEST(ForecastTexts, DayHeaderListsThe30DaysBeforeNewestFirst) {
     EXPECT_EQ(header.size(), 150u);
     EXPECT_EQ(header.substr(0, 20), "   01   29   28   27");  // over the leap day into February
     EXPECT_EQ(header.substr(145), "   01");                   // 1 February, 30 days back
-    EXPECT_EQ(reports::durationText("3"), "3");
-    EXPECT_EQ(reports::durationText("2.5"), "2.5");
-    EXPECT_EQ(reports::durationText("12 months"), "12");
+}
+
+// A duration is a whole number in range or nothing: the report's procedure takes an integer, and a text it
+// would cut or overflow (to 1, to 2) must not pass for one.
+TEST(ForecastTexts, DurationIsAWholeNumberInRange) {
+    const std::pair<const char*, std::optional<long>> cases[] = {
+        {"3", 3}, {" 12 ", 12}, {"007", 7}, {"9999", 9999},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"0", std::nullopt}, {"10000", std::nullopt},
+        {"2.5", std::nullopt}, {"1e308", std::nullopt}, {"1000000000000000", std::nullopt},
+        {"99999999999999999999999", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"-3", std::nullopt}, {"+3", std::nullopt}, {"12 months", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const auto& [typed, expected] : cases) EXPECT_EQ(reports::wholeDuration(typed), expected) << typed;
+}
+
+// What is no duration is refused with the window's message and the focus in the box; nothing is asked of
+// the engine and nothing is logged.
+TEST_F(ForecastTest, ABadDurationIsRefusedBeforeTheReport) {
+    for (const char* typed : {"1e308", "1000000000000000", "nan", "inf", "2.5"}) {
+        SCOPED_TRACE(typed);
+        events.clear();
+        requests.clear();
+        open();
+        select("InvForeCast");
+        window->textBox("txtDayMonth").setText(typed);
+        GenerateReport(*window);
+        EXPECT_TRUE(requests.empty());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0]["text"], "Enter Duration");
+        EXPECT_EQ(events.back()["event"], "focus");
+        EXPECT_EQ(events.back()["control"], "txtDayMonth");
+        EXPECT_TRUE(logs.empty());
+    }
+    // The largest duration reaches the procedure as typed.
+    requests.clear();
+    open();
+    select("InvForeCast");
+    window->textBox("txtDayMonth").setText("9999");
+    GenerateReport(*window);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["parameters"]["1"], "@intDuration;9999;true");
 }
 
 // The first unit entry sends 0, any other 1; ticked categories name the title one by one.

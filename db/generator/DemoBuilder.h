@@ -27,12 +27,15 @@ struct DemoItem {
 
 class DemoBuilder {
   public:
-    DemoBuilder(SqliteWriter& db, int scale) : db(db), scale(scale), random(0x5EED0000u + scale) {}
+    DemoBuilder(SqliteWriter& db, int scale)
+        : db(db), scale(scale), random(0x5EED0000u + scale), otherRandom(0x2E417000u + scale) {}
 
     void writeMasters();    // company, currencies, departments, locations, parties, accounts, settings
     void writeItems();      // categories, brands, items, location item lists
     void writeCatalogue();  // user groups, users, reports and rights
     void writeMovements();  // shipments, movements, serial numbers, costing, stock differences
+    void writeOtherCompanyMasters();
+    void writeOtherCompanyItems();
 
     SqliteWriter& db;
     int scale;
@@ -55,6 +58,19 @@ class DemoBuilder {
     std::vector<int> distributors;
     std::vector<DemoItem> items;
     int openingShipment = 0;
+
+    // The second company keeps its own department, shops, godown, parties, items and movements, so that a
+    // report of one company can be seen to show nothing of the other. Its data comes from a generator of
+    // its own and is written after the first company's, which therefore reads the same with or without it.
+    DemoRandom otherRandom;
+    int otherDepartment = 0;
+    std::vector<DemoLocation> otherShops;
+    std::vector<DemoLocation> otherGodowns;
+    std::vector<int> otherVendors;
+    std::vector<int> otherCustomers;
+    std::vector<DemoItem> otherItems;
+    int otherOpeningShipment = 0;
+    static constexpr int kOtherCostingBase = 1000;  // its landed-cost runs are numbered from here
 };
 
 }  // namespace hq::demo

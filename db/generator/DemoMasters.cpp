@@ -54,7 +54,7 @@ void DemoBuilder::writeMasters() {
             "VALUES (?, 1, ?, ?)",
             {d.name, parent ? Value(parent) : Value(), d.currency})));
     }
-    const int otherDepartment =
+    otherDepartment =
         static_cast<int>(db.insert("INSERT INTO aDepartmentMaster (DepartmentName, CompanyID, DepCurrencyID) "
                                    "VALUES ('Zenith Stores', 2, 3)",
                                    {}));
@@ -93,10 +93,10 @@ void DemoBuilder::writeMasters() {
                 {"Rack " + std::string(1, char('A' + b - 1)) + "-" + std::to_string(i + 1), godown.id})));
         godowns.push_back(godown);
     }
-    db.insert(
-        "INSERT INTO aShops (ShopName, ShopCode, DepartmentID, CompanyID) VALUES ('Zenith Bandra', 'ZB1', ?, "
-        "2)",
-        {otherDepartment});
+    otherShops.push_back({static_cast<int>(db.insert("INSERT INTO aShops (ShopName, ShopCode, DepartmentID, "
+                                                     "CompanyID) VALUES ('Zenith Bandra', 'ZB1', ?, 2)",
+                                                     {otherDepartment})),
+                          otherDepartment, false});
 
     const char* vendorNames[] = {"Gulf Electronics FZE",      "Müller Haushalt GmbH",
                                  "Tata Consumer Products",    "O'Neill Supplies Ltd",
@@ -122,8 +122,8 @@ void DemoBuilder::writeMasters() {
                                        "CountryID) VALUES (?, 1, ?, ?)",
                                        {name, i % 7 == 0 ? 2 : 1, 1 + i % 5})));
     }
-    db.exec(
-        "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3);");
+    otherCustomers.push_back(static_cast<int>(db.insert(
+        "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3)", {})));
 
     const char* accountNames[] = {"Inventory",    "Cash in Hand",     "Freight Inward",
                                   "Customs Duty", "Clearing Charges", "Insurance on Imports"};
@@ -162,12 +162,51 @@ void DemoBuilder::writeMasters() {
         "INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate, ReportServerName, InventoryID) "
         "VALUES (1, 0, ?, 'reports.alnoor.local', ?)",
         {kPackageDate, accounts[0]});
+    writeOtherCompanyMasters();
     db.exec(
-        "INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate) VALUES (2, 0, '2024-03-31');"
         "INSERT INTO aAlias (AliasID, Alias) VALUES (1, 'Outlet'), (2, 'Warehouse');"
         "INSERT INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, 'ItemCode');"
         "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
         "VALUES (1, 4, 2022, 3, 2023, 0), (1, 4, 2023, 3, 2024, 1), (2, 4, 2023, 3, 2024, 1);");
+}
+
+// The second company's own places and parties, in rupees: a second shop and a godown beside the shop it
+// always had, two vendors, a few customers and its inventory account.
+void DemoBuilder::writeOtherCompanyMasters() {
+    otherShops.push_back({static_cast<int>(db.insert("INSERT INTO aShops (ShopName, ShopCode, DepartmentID, "
+                                                     "CompanyID) VALUES ('Zenith Koramangala', 'ZB2', ?, 2)",
+                                                     {otherDepartment})),
+                          otherDepartment, false});
+    otherGodowns.push_back({static_cast<int>(db.insert("INSERT INTO aGodown (GodownName, GodownCode, DepartmentID, "
+                                                       "CompanyID) VALUES ('Zenith Bhiwandi Warehouse', 'ZG1', ?, 2)",
+                                                       {otherDepartment})),
+                            otherDepartment, true});
+    for (auto& shop : otherShops)
+        for (int b = 1; b <= 2; ++b)
+            shop.bins.push_back(static_cast<int>(db.insert("INSERT INTO losLocation (lLocationName, lShopID) VALUES (?, ?)",
+                                                           {"Zenith Aisle " + std::to_string(b), shop.id})));
+    for (auto& godown : otherGodowns)
+        for (int b = 1; b <= 2; ++b)
+            godown.bins.push_back(static_cast<int>(
+                db.insert("INSERT INTO loiLocation (lLocationName, lGodownID) VALUES (?, ?)",
+                          {"Zenith Bay " + std::to_string(b), godown.id})));
+    // Both kinds of location carry every category; the items decide what is in stock.
+    for (auto* places : {&otherShops, &otherGodowns})
+        for (auto& place : *places)
+            for (int c = 1; c <= 12; ++c) place.categories.push_back(c);
+    for (const char* name : {"Zenith Bharat Wholesale", "Zenith Mumbai Traders"})
+        otherVendors.push_back(static_cast<int>(db.insert(
+            "INSERT INTO aVendorMaster (VendorName, CompanyID, CurrencyID, CountryID) VALUES (?, 2, 3, 2)", {name})));
+    for (const char* name : {"Zenith Customer Anjali Rao", "Zenith Customer Vikram Iyer"})
+        otherCustomers.push_back(static_cast<int>(db.insert(
+            "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID, CountryID) VALUES (?, 2, 3, 2)",
+            {name})));
+    const int inventory = static_cast<int>(
+        db.insert("INSERT INTO aAccountMaster (AccountDesc, AccountCode, CompanyID, CurrencyID) VALUES "
+                  "('Zenith Inventory', 'ZA1000', 2, 3)",
+                  {}));
+    db.insert("INSERT INTO aPackageSettings (CompanyID, Alias, PackageDate, InventoryID) VALUES (2, 0, ?, ?)",
+              {kPackageDate, inventory});
 }
 
 }  // namespace hq::demo

@@ -34,9 +34,23 @@ double cents(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
+// What one company's items move between: its locations, parties, opening shipment and landed-cost runs,
+// drawn with the company's own generator.
+struct CompanyScope {
+    int company;
+    const std::vector<DemoLocation>& godowns;
+    const std::vector<DemoLocation>& shops;
+    const std::vector<int>& vendors;
+    const std::vector<int>& customers;
+    int openingShipment;
+    int costingBase;
+    DemoRandom& random;
+};
+
 class ItemSimulation {
   public:
-    ItemSimulation(DemoBuilder& b, const DemoItem& item) : b_(b), item_(item) {}
+    ItemSimulation(DemoBuilder& b, const CompanyScope& scope, const DemoItem& item)
+        : b_(b), s_(scope), item_(item) {}
 
     struct Statements {
         Statement movement, shipment, shipmentItem, serial, costing, shopItem, godownItem;
@@ -64,6 +78,7 @@ class ItemSimulation {
     void moveSerials(int from, int to, int shipment, int count, bool issue, int day, int customer);
 
     DemoBuilder& b_;
+    const CompanyScope& s_;
     const DemoItem& item_;
     std::vector<const DemoLocation*> locations_;  // [0] is the home godown, then the shops
     std::vector<std::vector<Lot>> stock_;
@@ -75,15 +90,15 @@ int ItemSimulation::chooseLocations() {
         return std::find(l.categories.begin(), l.categories.end(), item_.categoryId) != l.categories.end();
     };
     std::vector<const DemoLocation*> homes;
-    for (const auto& g : b_.godowns)
+    for (const auto& g : s_.godowns)
         if (carries(g)) homes.push_back(&g);
-    locations_.push_back(homes.empty() ? &b_.godowns[0] : b_.random.pick(homes));
+    locations_.push_back(homes.empty() ? &s_.godowns[0] : s_.random.pick(homes));
     std::vector<const DemoLocation*> shops;
-    for (const auto& s : b_.shops)
+    for (const auto& s : s_.shops)
         if (carries(s)) shops.push_back(&s);
-    const int wanted = b_.random.between(1, 3);
+    const int wanted = s_.random.between(1, 3);
     for (int i = 0; i < wanted && !shops.empty(); ++i) {
-        const auto* s = b_.random.pick(shops);
+        const auto* s = s_.random.pick(shops);
         if (std::find(locations_.begin(), locations_.end(), s) == locations_.end()) locations_.push_back(s);
     }
     stock_.assign(locations_.size(), {});
@@ -95,7 +110,7 @@ void ItemSimulation::move(Statements& st, const std::vector<std::string>& days, 
                           int vendor, const std::string& doc) {
     const DemoLocation& l = *locations_[loc];
     const int bin = l.bins[static_cast<std::size_t>(item_.id) % l.bins.size()];
-    st.movement.run({DemoBuilder::kCompany, days[day], type, l.godown ? Value(l.id) : Value(),
+    st.movement.run({s_.company, days[day], type, l.godown ? Value(l.id) : Value(),
                      l.godown ? Value() : Value(l.id), bin, item_.id, lot.shipment, qtyIn, qtyOut, lot.cost,
                      price, vendor ? Value(vendor) : Value(), customer ? Value(customer) : Value(), doc});
 }
@@ -121,7 +136,7 @@ void ItemSimulation::moveSerials(int from, int to, int shipment, int count, bool
 }
 
 void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, int& docCounter) {
-    auto& r = b_.random;
+    auto& r = s_.random;
     const int locationCount = chooseLocations();
     st.godownItem.run({locations_[0]->id, item_.id, item_.price, r.between(5, 30)});
     for (int loc = 1; loc < locationCount; ++loc)
@@ -139,27 +154,27 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
         const int qty =
             item_.serialized ? r.between(loc == 0 ? 3 : 0, 12) : r.between(loc == 0 ? 20 : 0, 200);
         if (qty == 0) continue;
-        Lot& lot = lotAt(loc, b_.openingShipment, item_.cost);
+        Lot& lot = lotAt(loc, s_.openingShipment, item_.cost);
         lot.qty += qty;
         openingQty += qty;
         move(st, days, 0, "OPN", loc, lot, qty, 0, 0, 0, 0, "OPENING");
         if (item_.serialized) addSerials(loc, lot.shipment, qty);
     }
-    st.shipmentItem.run({b_.openingShipment, item_.id, openingQty, item_.cost, expiryFrom(0)});
-    st.costing.run({0, item_.id, b_.openingShipment, openingQty, item_.cost, item_.cost});
+    st.shipmentItem.run({s_.openingShipment, item_.id, openingQty, item_.cost, expiryFrom(0)});
+    st.costing.run({0, item_.id, s_.openingShipment, openingQty, item_.cost, item_.cost});
 
     for (int day = r.between(1, 8); day < kDays; day += r.between(1, 8)) {
         const int event = r.between(1, 100);
         if (event <= 8) {  // receipt from a vendor: a new shipment and batch at the home godown
-            const int vendor = b_.random.pick(b_.vendors);
+            const int vendor = r.pick(s_.vendors);
             const double invoiceCost = cents(item_.cost * r.money(0.92, 1.05));
             const double landedCost = cents(invoiceCost * r.money(1.0, 1.06));
             const int qty = item_.serialized ? r.between(2, 10) : r.between(20, 150);
             st.shipment.run(
-                {DemoBuilder::kCompany, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
+                {s_.company, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
             const int shipment = static_cast<int>(b_.db.lastInsertId());
             st.shipmentItem.run({shipment, item_.id, qty, landedCost, expiryFrom(day)});
-            st.costing.run({1 + day / 31, item_.id, shipment, qty, invoiceCost, landedCost});
+            st.costing.run({s_.costingBase + 1 + day / 31, item_.id, shipment, qty, invoiceCost, landedCost});
             Lot& lot = lotAt(0, shipment, landedCost);
             lot.qty += qty;
             move(st, days, day, "RCV", 0, lot, qty, 0, 0, 0, vendor, "GRN/" + std::to_string(docCounter));
@@ -179,7 +194,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             if (item_.serialized) moveSerials(0, shop, from->shipment, static_cast<int>(qty), false, day, 0);
         } else if (event <= 85 && locationCount > 1) {  // sale in a shop
             const int shop = r.between(1, locationCount - 1);
-            const int customer = b_.random.pick(b_.customers);
+            const int customer = r.pick(s_.customers);
             Lot* lot = firstLotWithStock(shop);
             double qty = item_.serialized ? 1 : r.between(1, 4);
             if (lot) {
@@ -197,7 +212,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             if (stock_[shop].empty()) continue;
             Lot& lot = stock_[shop].front();
             lot.qty += 1;
-            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, b_.random.pick(b_.customers), 0,
+            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, r.pick(s_.customers), 0,
                  doc("CRN/"));
         } else if (event <= 93 && !item_.serialized) {  // stock-taking adjustment
             const int loc = r.between(0, locationCount - 1);
@@ -227,7 +242,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             Lot& lot = stock_[shop].back();
             const double qty = std::max(0.0, held) + r.between(1, 3);
             lot.qty -= qty;
-            move(st, days, kDays - 1, "SAL", shop, lot, 0, qty, item_.price, b_.random.pick(b_.customers), 0,
+            move(st, days, kDays - 1, "SAL", shop, lot, 0, qty, item_.price, r.pick(s_.customers), 0,
                  doc("INV/"));
         }
     }
@@ -287,7 +302,8 @@ void DemoBuilder::writeMovements() {
             "INSERT INTO aGodownDetail (GodownID, ItemID, SellingPrice, ReorderLevel) VALUES (?, ?, ?, ?)"),
     };
     int docCounter = 0;
-    for (const auto& item : items) ItemSimulation(*this, item).run(st, days, docCounter);
+    const CompanyScope own{kCompany, godowns, shops, vendors, customers, openingShipment, 0, random};
+    for (const auto& item : items) ItemSimulation(*this, own, item).run(st, days, docCounter);
 
     // Differences found at the last stock taking, still to be booked.
     auto difference = db.prepare(
@@ -301,6 +317,16 @@ void DemoBuilder::writeMovements() {
                         atShop ? Value() : Value(random.pick(godowns).id), add ? random.between(1, 5) : 0,
                         add ? 0 : random.between(1, 5)});
     }
+
+    // The second company: its own opening shipment and monthly landed-cost runs, then its items' two years.
+    otherOpeningShipment = static_cast<int>(db.insert(
+        "INSERT INTO aShipment (CompanyID, ShipmentDate, BillNo) VALUES (2, ?, 'OPENING')", {days[0]}));
+    for (int month = 1; month <= kDays / 31 + 1; ++month)
+        db.insert("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES (?, 2, ?)",
+                  {kOtherCostingBase + month, days[std::min(kDays - 1, month * 31 - 1)]});
+    const CompanyScope second{kOtherCompany, otherGodowns,         otherShops, otherVendors, otherCustomers,
+                              otherOpeningShipment, kOtherCostingBase, otherRandom};
+    for (const auto& item : otherItems) ItemSimulation(*this, second, item).run(st, days, docCounter);
 }
 
 }  // namespace hq::demo

@@ -98,6 +98,8 @@ FamilyOutcome buildItemExpiryReport(RequestContext& request) {
     formula.erase(formula.size() - 4);  // the last "and " goes; the blank before it stays
     setSlot(request, 0, "username;" + freshUserName(request.state) + ";True");
     setSlot(request, 1, "strReportName;" + heading + ";True");
+    // The report files keep their records to the login company by this field.
+    setSlot(request, 2, "intCompanyId;" + std::to_string(request.state.intCompanyID) + ";true");
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }

@@ -57,7 +57,7 @@ FamilyOutcome buildItemMovementReport(RequestContext& request) {
     }
     c.param(6, "DisplayCurrency;" + c.currencySymbol + ";True");
     c.param(8, "intDepartmentid;" + c.departmentId + ";true");
-    request.crpt.SelectionFormula(formula);
+    request.crpt.SelectionFormula(formula + c.activeClause);
     return FamilyOutcome::RunReport;
 }
 
@@ -86,6 +86,8 @@ FamilyOutcome buildItemFlowReport(RequestContext& request) {
         c.param(3, "strToDate;" + c.to.format("yyyymmdd") + ";true");
         c.param(4, "intDeptId;0;true");
         c.param(5, "strDepartmentName;" + c.departmentName + ";true");
+        // The report file keeps its records to the login company by this field.
+        c.param(6, "intCompanyId;" + c.companyId + ";true");
         formula = "{vwCompanyItemFlow.sdate} >= date(" + c.fromFormula + ") and " +
                   " {vwCompanyItemFlow.sdate} <= date(" + c.toFormula + ")" + itemClause + brandClause +
                   categoryClause;

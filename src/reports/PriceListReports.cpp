@@ -25,6 +25,8 @@ void godownPriceList(const RequestWriter& out) {
     out.param(1, "@strCategoryId;" + out.request.criteria.categoryIds + ";True");
     out.param(2, "@ItemID;" + idOrZero(w, "cbopriceitem") + ";True");
     out.param(3, "@strBrand;" + trimmed(chosenText(w, "cboBranded")) + ";True");
+    // The report file keeps its records to the login company by this field.
+    out.param(6, "intCompanyId;" + std::to_string(out.request.state.intCompanyID) + ";true");
 }
 
 // The discount list as one shop or the whole company gives it.
@@ -118,6 +120,8 @@ void discountList(const RequestWriter& out) {
     else
         discountShopRoad(run);
     out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    // The report files keep their records to the login company by this field.
+    out.param(4, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     out.formula(categoryScopeClause(run.formula, "{vwitemdiscountlist.ItemCategoryID}", w, state));
 }
 

@@ -44,6 +44,8 @@ void companyStockOut(StockOutRun& run) {
     out.param(5, "strDepartmentName;" + run.department + ";true");
     out.param(1, "strDate;" + state.ProcessDate.format("dd/mm/yyyy") + ";true");
     out.param(2, "@strcategory;" + trimmed(run.ids) + ";true");
+    // The report file keeps its records to the login company by this field.
+    out.param(6, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     const std::string brand =
         brandPart(run, " and {spcompstockout;1.brand}='", "' ", " and {spcompstockout;1.brand} ");
     std::string formula;

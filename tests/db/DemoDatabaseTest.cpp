@@ -134,6 +134,32 @@ TEST_F(DemoDatabase, CatalogueGivesTheAdministratorEveryReport) {
     EXPECT_EQ(number("SELECT count(*) FROM aBrandMaster WHERE BrandName LIKE '%''%'"), 1);
 }
 
+// The second company has items, stock, bills and landed-cost runs of its own, and nothing of either company
+// is booked against the other's items or places.
+TEST_F(DemoDatabase, EachCompanyMovesOnlyItsOwnItemsAtItsOwnPlaces) {
+    for (const char* sql : {"SELECT count(*) FROM aItem WHERE CompanyID = 2",
+                            "SELECT count(*) FROM aStockMovement WHERE CompanyID = 2 AND MovementType = 'SAL'",
+                            "SELECT count(*) FROM aShipment WHERE CompanyID = 2 AND VendorID IS NOT NULL",
+                            "SELECT count(*) FROM vwCostingDifference WHERE chCompanyID = 2",
+                            "SELECT count(*) FROM vwExpiryItemDetails e JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2",
+                            "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
+                            "AND d.DiscountPercent > 0",
+                            "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
+                            "AND NOT EXISTS (SELECT 1 FROM aStockMovement m WHERE m.ItemID = d.ItemID)"})
+        EXPECT_GT(number(sql), 0) << sql;
+    EXPECT_EQ(number("SELECT count(*) FROM aStockMovement m JOIN aItem i USING (ItemID) LEFT JOIN aShops s "
+                     "ON s.ShopID = m.ShopID LEFT JOIN aGodown g ON g.GodownID = m.GodownID "
+                     "WHERE i.CompanyID <> m.CompanyID OR coalesce(s.CompanyID, g.CompanyID) <> m.CompanyID"),
+              0);
+    EXPECT_EQ(number("SELECT count(*) FROM aShipment sh JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
+                     "USING (ItemID) WHERE sh.CompanyID <> i.CompanyID"),
+              0);
+    EXPECT_EQ(number("SELECT count(*) FROM LOaCostingDetail d JOIN LOaCostingHeader h ON h.chCostingID = "
+                     "d.cdCostingID JOIN aItem i ON i.ItemID = d.cdItemID WHERE d.cdNewCost <> d.cdOldCost "
+                     "AND h.chCompanyID <> i.CompanyID"),
+              0);
+}
+
 std::string contentHash(const std::string& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -130,7 +130,7 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryLocationWise.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
      "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
      kExpiryShop.c_str()},
@@ -144,7 +144,7 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryLocationWise.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
      "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
      kExpiryShop.c_str()},
@@ -158,7 +158,7 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
      "date(2024, 09, 30) ",
      kExpiry},
@@ -172,7 +172,7 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.itemCategoryID} in [$B] and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, "
      "01) "
      "and {vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
@@ -186,7 +186,7 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.departmentID} = $D and IsNull({vwExpiryItemDetails.shopid}) and "
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
      "date(2024, 09, 30) ",

@@ -12,11 +12,13 @@ std::map<std::string, std::string> with(std::map<std::string, std::string> base,
 
 const std::map<std::string, std::string> kGodownList = {
     {"0", "@intGodownId;0;True"}, {"1", "@strCategoryId;;True"},           {"2", "@ItemID;0;True"},
-    {"3", "@strBrand;;True"},     {"4", "strReportName;Item Price List ;true"}, {"5", "strUserName;anne;true"}};
+    {"3", "@strBrand;;True"},     {"4", "strReportName;Item Price List ;true"}, {"5", "strUserName;anne;true"},
+    {"6", "intCompanyId;$C;true"}};
 
 const std::map<std::string, std::string> kDiscount = {{"0", "UserName;anne;true"},
                                                       {"1", "strReportname;Discount List;true"},
-                                                      {"3", "strDepartmentName;Head Office;true"}};
+                                                      {"3", "strDepartmentName;Head Office;true"},
+                                                      {"4", "intCompanyId;$C;true"}};
 
 const std::map<std::string, std::string> kPriceList = {
     {"0", "strReportName;Item Price List;True"}, {"1", "strFromtoDates; ;true"},
@@ -70,7 +72,7 @@ const FamilyCase kCases[] = {
      },
      "\\Reports\\rptShopDiscountList.rpt",
      {{"0", "UserName;anne;true"}, {"1", "strReportname;Discount List -  Main Shop;true"},
-      {"3", "strDepartmentName;Head Office;true"}},
+      {"3", "strDepartmentName;Head Office;true"}, {"4", "intCompanyId;$C;true"}},
      "{aShops.ShopID} = $S", "Report inv1 - Main Shop", "SELECT count(*) FROM aShopItemDetail WHERE ShopID = $S"},
     {"DiscountShopCategoryActive", "inv1",
      [](auto& t) {
@@ -80,7 +82,7 @@ const FamilyCase kCases[] = {
      },
      "\\Reports\\rptShopDiscountList.rpt",
      {{"0", "UserName;anne;true"}, {"1", "strReportname;Discount List - Active Items  - Main Shop;true"},
-      {"3", "strDepartmentName;Head Office;true"}},
+      {"3", "strDepartmentName;Head Office;true"}, {"4", "intCompanyId;$C;true"}},
      // The user's category scope follows, as a category was picked instead of all categories.
      " {vwitemdiscountlist.ItemCategoryID}  in [$A] and {aShops.ShopID} = $S  and {aitem.active}=1  and "
      "{vwitemdiscountlist.ItemCategoryID} in [$A,$B]",

@@ -105,6 +105,11 @@ void chooseFirst(frmInventrotyReports& w, const char* combo) {
 
 // The item chooser is filled by the fetch dialog; the test puts an item there itself: one that moved at the
 // godown chosen.
+void chooseText(frmInventrotyReports& w, const char* combo, const char* text) {
+    auto& box = w.combo(combo);
+    box.setListIndex(box.findText(text));
+}
+
 void putItemOfGodown(frmInventrotyReports& w) {
     const auto godown = w.combo("cboBinGdn").chosenItemData();
     const int itemId = static_cast<int>(
@@ -121,7 +126,7 @@ struct ScopeCase {
     const char* name;
     const char* report;
     std::function<void(frmInventrotyReports&)> criteria;
-    bool firstHasNone = false;  // only the second company has such records: none may come in
+    bool firstHasNone = false;  // the first company shows none of these records: none may come in
 };
 
 const auto kNothing = [](frmInventrotyReports&) {};
@@ -130,9 +135,11 @@ const ScopeCase kCases[] = {
     {"invD", "invD", kNothing},
     {"TotItmFlow", "TotItmFlow", kNothing},
     {"ItmPriceGdn", "ItmPriceGdn", kNothing},
-    {"itemSaleCust", "itemSaleCust", kNothing},
-    {"serialitemstock", "serialitemstock", [](auto& w) { chooseFirst(w, "cboGodown"); }},
-    {"serialitemissuestock", "serialitemissuestock", [](auto& w) { chooseFirst(w, "cboGodown"); }},
+    // The head office's sales by customer ask for department 0, which sells nothing.
+    {"itemSaleCust", "itemSaleCust", kNothing, true},
+    {"serialitemstock", "serialitemstock", [](auto& w) { chooseText(w, "cboGodown", "Jebel Ali Warehouse"); }},
+    {"serialitemissuestock", "serialitemissuestock",
+     [](auto& w) { chooseText(w, "cboGodown", "Jebel Ali Warehouse"); }},
     {"inv1_company", "inv1", kNothing},
     {"inv1_shop", "inv1", [](auto& w) { chooseFirst(w, "cboinvshop"); }},
     {"inv2", "inv2", kNothing},

@@ -159,7 +159,8 @@ const ScopeCase kCases[] = {
          putItemOfGodown(w);
      }},
     {"inv11", "inv11", [](auto& w) { chooseFirst(w, "cbobinshop"); }},
-    {"InvForeCast", "InvForeCast", kNothing},
+    // Ten years ahead, so that every item sold lately is listed, of either company.
+    {"InvForeCast", "InvForeCast", [](auto& w) { w.textBox("txtDayMonth").setText("120"); }},
     {"InvForecast_advanced", "InvForecast(advncd)", [](auto& w) { w.picker("dtpdateInv").setValue(Date{2024, 3, 31}); }},
     {"shoplocwise", "shoplocwise", [](auto& w) { chooseFirst(w, "cbobinshop"); }},
     {"Godownlocwise", "Godownlocwise", [](auto& w) { chooseFirst(w, "cboBinGdn"); }},

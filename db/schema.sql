@@ -392,6 +392,31 @@ CREATE TABLE MOsShopStock (
 );
 CREATE INDEX ixShopStockItem ON MOsShopStock(ItemID);
 
+-- Stock per godown, bin location and item, and per shop, bin location and item: the sums of the movements
+-- booked to each bin (BinKey is the bin, 0 for movements booked to none), so that a location's stock by
+-- bin reads the bins and not the location's whole history. Kept by the same triggers as the stock tables.
+CREATE TABLE MOiGodownBinStock (
+    GodownID     INTEGER NOT NULL,
+    BinKey       INTEGER NOT NULL,
+    LocationID   INTEGER,
+    ItemID       INTEGER NOT NULL,
+    OpeningStock REAL NOT NULL DEFAULT 0,
+    Stock        REAL NOT NULL DEFAULT 0,
+    Value        REAL NOT NULL DEFAULT 0,
+    PRIMARY KEY (GodownID, BinKey, ItemID)
+);
+
+CREATE TABLE MOsShopBinStock (
+    ShopID       INTEGER NOT NULL,
+    BinKey       INTEGER NOT NULL,
+    LocationID   INTEGER,
+    ItemID       INTEGER NOT NULL,
+    OpeningStock REAL NOT NULL DEFAULT 0,
+    Stock        REAL NOT NULL DEFAULT 0,
+    Value        REAL NOT NULL DEFAULT 0,
+    PRIMARY KEY (ShopID, BinKey, ItemID)
+);
+
 CREATE TRIGGER trMovementGodownStock AFTER INSERT ON aStockMovement WHEN NEW.GodownID IS NOT NULL
 BEGIN
     INSERT INTO MOiGodownStock (gsGodownID, gsItemID, gsShipmentID, gsOpeningStock, gsStock, gsCost)
@@ -400,6 +425,13 @@ BEGIN
             NEW.QtyIn - NEW.QtyOut, NEW.UnitCost)
     ON CONFLICT (gsGodownID, gsItemID, gsShipmentID) DO UPDATE
         SET gsOpeningStock = gsOpeningStock + excluded.gsOpeningStock, gsStock = gsStock + excluded.gsStock;
+    INSERT INTO MOiGodownBinStock (GodownID, BinKey, LocationID, ItemID, OpeningStock, Stock, Value)
+    VALUES (NEW.GodownID, coalesce(NEW.LocationID, 0), NEW.LocationID, NEW.ItemID,
+            CASE WHEN NEW.MovementType = 'OPN' THEN NEW.QtyIn - NEW.QtyOut ELSE 0 END,
+            NEW.QtyIn - NEW.QtyOut, (NEW.QtyIn - NEW.QtyOut) * NEW.UnitCost)
+    ON CONFLICT (GodownID, BinKey, ItemID) DO UPDATE
+        SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
+            Value = Value + excluded.Value;
 END;
 
 CREATE TRIGGER trMovementShopStock AFTER INSERT ON aStockMovement WHEN NEW.ShopID IS NOT NULL
@@ -410,6 +442,13 @@ BEGIN
             NEW.QtyIn - NEW.QtyOut, NEW.UnitCost)
     ON CONFLICT (ShopID, ItemID, ShipmentID) DO UPDATE
         SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock;
+    INSERT INTO MOsShopBinStock (ShopID, BinKey, LocationID, ItemID, OpeningStock, Stock, Value)
+    VALUES (NEW.ShopID, coalesce(NEW.LocationID, 0), NEW.LocationID, NEW.ItemID,
+            CASE WHEN NEW.MovementType = 'OPN' THEN NEW.QtyIn - NEW.QtyOut ELSE 0 END,
+            NEW.QtyIn - NEW.QtyOut, (NEW.QtyIn - NEW.QtyOut) * NEW.UnitCost)
+    ON CONFLICT (ShopID, BinKey, ItemID) DO UPDATE
+        SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
+            Value = Value + excluded.Value;
 END;
 
 -- A correction is a new movement; rewriting history would leave the stock tables and the bin cards apart.

@@ -1,17 +1,14 @@
--- Stock of one godown by storage location and item: the movements booked to each bin, summed. Parameters:
+-- Stock of one godown by storage location and item: the movements booked to each bin, summed
+-- (the bin stock table, which the movement triggers keep). Parameters:
 -- :intGodownId, :intLocationID (0 = every location), :intItemID (0 = every item), :strBrandName (empty = every
 -- brand), :strItemCategoryIDs (comma-joined, empty = every category), :OpeningStockYesNo (1 = opening stock
 -- only), :NegativeStockYesNo (1 = negative stock only). Items whose stock at a location is nothing are left out.
 WITH bins AS (
-    SELECT m.LocationID, m.ItemID,
-           sum(CASE WHEN m.MovementType = 'OPN' THEN m.QtyIn - m.QtyOut ELSE 0 END) AS OpeningStock,
-           sum(m.QtyIn - m.QtyOut) AS Stock,
-           sum((m.QtyIn - m.QtyOut) * m.UnitCost) AS Value
-    FROM aStockMovement m
-    WHERE m.GodownID = CAST(:intGodownId AS INTEGER)
-      AND (coalesce(CAST(:intLocationID AS INTEGER), 0) = 0 OR m.LocationID = CAST(:intLocationID AS INTEGER))
-      AND (coalesce(CAST(:intItemID AS INTEGER), 0) = 0 OR m.ItemID = CAST(:intItemID AS INTEGER))
-    GROUP BY m.LocationID, m.ItemID
+    SELECT b.LocationID, b.ItemID, b.OpeningStock, b.Stock, b.Value
+    FROM MOiGodownBinStock b
+    WHERE b.GodownID = CAST(:intGodownId AS INTEGER)
+      AND (coalesce(CAST(:intLocationID AS INTEGER), 0) = 0 OR b.LocationID = CAST(:intLocationID AS INTEGER))
+      AND (coalesce(CAST(:intItemID AS INTEGER), 0) = 0 OR b.ItemID = CAST(:intItemID AS INTEGER))
 )
 SELECT coalesce(l.lLocationName, '(no location)') AS LocationName, b.LocationID, i.ItemID, i.ItemCode,
        i.ItemDescription, i.Brand, i.Part_Code, c.CategoryNameDescription,

@@ -1,27 +1,21 @@
 -- Shop items whose stock as on a date has fallen to their reorder level or below, with the average daily
 -- sales of the 90 days before and the days the stock still covers. Parameter: :asOndate (yyyymmdd).
--- Only the movements of the 90 days and after are read, through the date index: the stock as on the date
--- is what the shop holds now (the stock table, kept by the movement triggers) less what moved after it.
+-- Each shop item reads only its own movements of the 90 days and after, through the (shop, item, date)
+-- index: the stock as on the date is what the shop holds now (the stock table, kept by the movement
+-- triggers) less what moved after it. A formula on the shop reaches the shop's items only.
 WITH asOn(day) AS (
     SELECT substr(:asOndate, 1, 4) || '-' || substr(:asOndate, 5, 2) || '-' || substr(:asOndate, 7, 2)
 ),
-held AS (
-    SELECT ShopID, ItemID, sum(Stock) AS Qty FROM MOsShopStock GROUP BY ShopID, ItemID
-),
-since AS (
-    SELECT m.ShopID, m.ItemID,
-           sum(CASE WHEN m.MovementDate > asOn.day THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
-           sum(CASE WHEN m.MovementType = 'SAL' AND m.MovementDate <= asOn.day THEN m.QtyOut ELSE 0 END) AS Sold
-    FROM asOn CROSS JOIN aStockMovement m
-    WHERE m.ShopID IS NOT NULL AND m.MovementDate > date(asOn.day, '-90 days')
-    GROUP BY m.ShopID, m.ItemID
-),
 position AS (
-    SELECT d.ShopID, d.ItemID, d.ReorderLevel, coalesce(h.Qty, 0) - coalesce(s.LaterQty, 0) AS Stock,
-           coalesce(s.Sold, 0) / 90.0 AS AvgDailySales
-    FROM aShopItemDetail d
-    LEFT JOIN held h ON h.ShopID = d.ShopID AND h.ItemID = d.ItemID
-    LEFT JOIN since s ON s.ShopID = d.ShopID AND s.ItemID = d.ItemID
+    SELECT d.ShopID, d.ItemID, d.ReorderLevel,
+           coalesce((SELECT sum(st.Stock) FROM MOsShopStock st WHERE st.ShopID = d.ShopID AND st.ItemID = d.ItemID), 0)
+           - coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
+                       WHERE m.ShopID = d.ShopID AND m.ItemID = d.ItemID AND m.MovementDate > asOn.day), 0) AS Stock,
+           coalesce((SELECT sum(m.QtyOut) FROM aStockMovement m
+                     WHERE m.ShopID = d.ShopID AND m.ItemID = d.ItemID AND m.MovementType = 'SAL'
+                       AND m.MovementDate > date(asOn.day, '-90 days') AND m.MovementDate <= asOn.day), 0) / 90.0
+               AS AvgDailySales
+    FROM asOn CROSS JOIN aShopItemDetail d
 )
 SELECT p.ShopID AS shopid, s.ShopName, p.ItemID, i.ItemCode, i.ItemDescription, i.Brand AS brand,
        i.ItemCategoryID AS itemcategoryid, c.CategoryNameDescription, p.Stock, p.ReorderLevel, p.AvgDailySales,

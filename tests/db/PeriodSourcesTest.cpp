@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -175,6 +176,24 @@ class PeriodSources : public ::testing::Test {
         }
         move("SAL", "2024-03-20", 0, otherShop, a, 0, 2, 1.1, 3);
         suite.exec("UPDATE aShopItemDetail SET ReorderLevel = 15");  // some shop items fall to it
+        // Movements booked to bin locations, two bins of a godown and one of a shop.
+        const int bin1 = suite.addGodownLocation(g1, "Rack 1"), bin2 = suite.addGodownLocation(g1, "Rack 2");
+        const int shelf = suite.addShopLocation(s2, "Shelf A");
+        for (const auto& [bin, godown, shop, item, in, out] :
+             {std::tuple{bin1, g1, 0, a, 6.0, 0.0}, {bin1, g1, 0, a, 0.0, 2.0}, {bin2, g1, 0, a, 3.0, 0.0},
+              {bin2, g1, 0, b, 0.0, 4.0}, {shelf, 0, s2, a, 2.0, 0.0}, {shelf, 0, s2, c, 0.0, 1.0}}) {
+            hq::test::MovementSpec m;
+            m.type = in > 0 ? "TIN" : "TOU";
+            m.date = "2024-02-10";
+            m.godownId = godown;
+            m.shopId = shop;
+            m.itemId = item;
+            m.qtyIn = in;
+            m.qtyOut = out;
+            m.unitCost = 2.35;  // the batch's cost, as every movement of a batch carries
+            m.locationId = bin;
+            suite.addMovement(m);
+        }
     }
 
     void compare(const std::string& name, const std::string& wrapper, const Params& params,
@@ -222,7 +241,7 @@ TEST_F(PeriodSources, BinCardsKeepTheirLinesAndBalances) {
     for (const auto& k : cases) compare(k.procedure, k.wrapper, k.params, k.what);
 }
 
-TEST_F(PeriodSources, ForecastsValuationFlowAndBalancingKeepTheirFigures) {
+TEST_F(PeriodSources, StockAsOnADayAndOverAPeriodKeepsItsFigures) {
     const std::string all = "SELECT * FROM (SOURCE)";
     const std::string co = std::to_string(company), n = std::to_string(north), e = std::to_string(east);
     struct Case {
@@ -292,6 +311,22 @@ TEST_F(PeriodSources, ForecastsValuationFlowAndBalancingKeepTheirFigures) {
          {{"strFromDate", "20240301"}, {"strToDate", "20240420"}, {"intActive", "0"}, {"strType", "V"}},
          "every location of every company"},
         {"spReorderLevelForecasting", {{"asOndate", "20240316"}}, "every shop item, later movements taken back"},
+        {"spGodownLocationStock",
+         {{"intGodownId", std::to_string(g1)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
+          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "0"}},
+         "every bin of a godown, and the stock booked to none"},
+        {"spGodownLocationStock",
+         {{"intGodownId", std::to_string(g1)}, {"intLocationID", "0"}, {"intItemID", std::to_string(b)},
+          {"strBrandName", ""}, {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "1"}},
+         "negative stock of one item"},
+        {"spShopLocationStock",
+         {{"intshopId", std::to_string(s2)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
+          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "0"}},
+         "every bin of a shop"},
+        {"spShopLocationStock",
+         {{"intshopId", std::to_string(s1)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
+          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "1"}, {"NegativeStockYesNo", "0"}},
+         "opening stock only"},
     };
     for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
 }

@@ -367,6 +367,9 @@ CREATE INDEX ixMovementGodown ON aStockMovement(GodownID, ItemID, MovementDate) 
 CREATE INDEX ixMovementShop ON aStockMovement(ShopID, ItemID, MovementDate) WHERE ShopID IS NOT NULL;
 CREATE INDEX ixMovementItemDate ON aStockMovement(ItemID, MovementDate);
 CREATE INDEX ixMovementDate ON aStockMovement(MovementDate);
+-- The sales of a period (forecasts, reorder levels) read from this index alone.
+CREATE INDEX ixMovementSales ON aStockMovement(MovementDate, ItemID, ShopID, GodownID, CompanyID, QtyOut)
+    WHERE MovementType = 'SAL';
 
 -- Stock per godown, item and shipment: the sum of that batch's movements at the godown.
 CREATE TABLE MOiGodownStock (
@@ -417,6 +420,20 @@ CREATE TABLE MOsShopBinStock (
     PRIMARY KEY (ShopID, BinKey, ItemID)
 );
 
+-- The stock of each location and item at the end of every month in which it moved ('YYYY-MM'), so that a
+-- stock as on a day is one row (the last month-end before the day's month) plus that month's movements up
+-- to the day, however long the history. Kind is 'G' (godown) or 'S' (shop). Kept by the same triggers as
+-- the stock tables: a movement opens its month's row from the month-end before it and adds to every
+-- month-end from its own on (a back-dated movement moves the later month-ends with it).
+CREATE TABLE MOStockMonthEnd (
+    ItemID  INTEGER NOT NULL,
+    Kind    TEXT NOT NULL,
+    PlaceID INTEGER NOT NULL,
+    Month   TEXT NOT NULL,
+    Stock   REAL NOT NULL DEFAULT 0,
+    PRIMARY KEY (ItemID, Kind, PlaceID, Month)
+) WITHOUT ROWID;
+
 CREATE TRIGGER trMovementGodownStock AFTER INSERT ON aStockMovement WHEN NEW.GodownID IS NOT NULL
 BEGIN
     INSERT INTO MOiGodownStock (gsGodownID, gsItemID, gsShipmentID, gsOpeningStock, gsStock, gsCost)
@@ -432,6 +449,15 @@ BEGIN
     ON CONFLICT (GodownID, BinKey, ItemID) DO UPDATE
         SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
             Value = Value + excluded.Value;
+    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock)
+    SELECT NEW.ItemID, 'G', NEW.GodownID, substr(NEW.MovementDate, 1, 7),
+           coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                     WHERE e.ItemID = NEW.ItemID AND e.Kind = 'G' AND e.PlaceID = NEW.GodownID
+                       AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
+                                      WHERE p.ItemID = NEW.ItemID AND p.Kind = 'G' AND p.PlaceID = NEW.GodownID
+                                        AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
+    UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    WHERE ItemID = NEW.ItemID AND Kind = 'G' AND PlaceID = NEW.GodownID AND Month >= substr(NEW.MovementDate, 1, 7);
 END;
 
 CREATE TRIGGER trMovementShopStock AFTER INSERT ON aStockMovement WHEN NEW.ShopID IS NOT NULL
@@ -449,6 +475,15 @@ BEGIN
     ON CONFLICT (ShopID, BinKey, ItemID) DO UPDATE
         SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
             Value = Value + excluded.Value;
+    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock)
+    SELECT NEW.ItemID, 'S', NEW.ShopID, substr(NEW.MovementDate, 1, 7),
+           coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                     WHERE e.ItemID = NEW.ItemID AND e.Kind = 'S' AND e.PlaceID = NEW.ShopID
+                       AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
+                                      WHERE p.ItemID = NEW.ItemID AND p.Kind = 'S' AND p.PlaceID = NEW.ShopID
+                                        AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
+    UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    WHERE ItemID = NEW.ItemID AND Kind = 'S' AND PlaceID = NEW.ShopID AND Month >= substr(NEW.MovementDate, 1, 7);
 END;
 
 -- A correction is a new movement; rewriting history would leave the stock tables and the bin cards apart.

@@ -4,8 +4,9 @@
 -- still needs. Parameters: :intDuration, :bitDurationInDays (0: months, 1: days), :strDepartmentId (empty:
 -- all), :strCategoryId (ids joined by ","; empty: all), :strForecastFrom (yyyymmdd).
 -- Only the items sold in the 90 days can run out, so the sales are read first through the date index and
--- the stock as on the date only for those items: what the locations hold now (the stock tables) less what
--- moved there after the date.
+-- the stock as on the date only for those items: at each location of the scope, its month-end stock before
+-- the date's month (the month-end table the movement triggers keep) plus what moved there in that month up
+-- to the date.
 WITH asOn(day, horizon) AS (
     SELECT d, CASE WHEN :bitDurationInDays = 0
                    THEN julianday(date(d, '+' || :intDuration || ' months')) - julianday(d)
@@ -23,24 +24,31 @@ sold AS (
            OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))
     GROUP BY m.ItemID
 ),
+places(Kind, PlaceID) AS (
+    SELECT 'S', ShopID FROM aShops
+    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(:strDepartmentId AS INTEGER)
+    UNION ALL
+    SELECT 'G', GodownID FROM aGodown
+    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(:strDepartmentId AS INTEGER)
+),
 position AS (
     SELECT sold.ItemID, sold.AvgDailySales,
-           coalesce((SELECT sum(st.gsStock) FROM MOiGodownStock st JOIN aGodown g ON g.GodownID = st.gsGodownID
-                     WHERE st.gsItemID = sold.ItemID
-                       AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-                            OR g.DepartmentID = cast(:strDepartmentId AS INTEGER))), 0)
-           + coalesce((SELECT sum(st.Stock) FROM MOsShopStock st JOIN aShops s ON s.ShopID = st.ShopID
-                       WHERE st.ItemID = sold.ItemID
-                         AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-                              OR s.DepartmentID = cast(:strDepartmentId AS INTEGER))), 0)
-           - coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
+           coalesce((SELECT sum((SELECT e.Stock FROM MOStockMonthEnd e
+                                 WHERE e.ItemID = sold.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
+                                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                                  WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind
+                                                    AND f.PlaceID = p.PlaceID AND f.Month < substr(asOn.day, 1, 7))))
+                     FROM places p), 0)
+           + coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
                        LEFT JOIN aShops s ON s.ShopID = m.ShopID
                        LEFT JOIN aGodown g ON g.GodownID = m.GodownID
-                       WHERE m.ItemID = sold.ItemID AND m.MovementDate > asOn.day
+                       WHERE m.ItemID = sold.ItemID AND m.MovementDate >= substr(asOn.day, 1, 7) || '-01'
+                         AND m.MovementDate <= asOn.day
                          AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
                               OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))), 0)
                AS Stock
     FROM sold CROSS JOIN asOn
+    GROUP BY sold.ItemID, sold.AvgDailySales, asOn.day  -- one row per item: the stock is worked out once
 )
 SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
        p.Stock, p.AvgDailySales, max(p.Stock, 0) / p.AvgDailySales AS DaysOfCover,

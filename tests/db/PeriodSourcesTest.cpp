@@ -332,3 +332,43 @@ TEST_F(PeriodSources, StockAsOnADayAndOverAPeriodKeepsItsFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+double scalar(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    const double v = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_double(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return v;
+}
+
+// The fixture posts movements out of date order (receipts of later months first, then older transfers), so
+// the month-end rows must follow back-dated movements.
+TEST_F(PeriodSources, TriggerKeptTablesEqualTheMovements) {
+    sqlite3* db = suite.handle();
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOStockMonthEnd"),
+              scalar(db, "SELECT count(*) FROM (SELECT DISTINCT ItemID, GodownID, ShopID, substr(MovementDate, 1, 7) "
+                         "FROM aStockMovement)"))
+        << "one month-end per location, item and month it moved";
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOStockMonthEnd e WHERE abs(e.Stock - "
+                         "(SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m WHERE m.ItemID = e.ItemID "
+                         "AND ((e.Kind = 'G' AND m.GodownID = e.PlaceID) OR (e.Kind = 'S' AND m.ShopID = e.PlaceID)) "
+                         "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
+              0)
+        << "each month-end is the stock after every movement up to that month";
+    EXPECT_GT(scalar(db, "SELECT count(*) FROM MOiGodownBinStock WHERE LocationID IS NOT NULL"), 0);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM (SELECT GodownID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q, "
+                         "sum((QtyIn - QtyOut) * UnitCost) AS V FROM aStockMovement WHERE GodownID IS NOT NULL "
+                         "GROUP BY 1, 2, 3) t LEFT JOIN MOiGodownBinStock b ON b.GodownID = t.P AND b.ItemID = t.ItemID "
+                         "AND b.LocationID IS t.LocationID WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9 "
+                         "OR abs(b.Value - t.V) > 1e-9"),
+              0);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM (SELECT ShopID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q "
+                         "FROM aStockMovement WHERE ShopID IS NOT NULL GROUP BY 1, 2, 3) t LEFT JOIN MOsShopBinStock b "
+                         "ON b.ShopID = t.P AND b.ItemID = t.ItemID AND b.LocationID IS t.LocationID "
+                         "WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9"),
+              0);
+}
+
+}  // namespace

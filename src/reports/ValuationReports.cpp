@@ -43,6 +43,9 @@ void totalItemFlow(const RequestWriter& out) {
     out.param(9, "@strShopId;" + (chosen(w, "cbobinshop") ? chosenId(w, "cbobinshop") : state.strShopIDs) + ";True");
     out.param(10,
               "@strGodownId;" + (chosen(w, "cboBinGdn") ? chosenId(w, "cboBinGdn") : state.strGodownIDs) + ";True");
+    // An empty scope list leaves that kind of location open in every company: the report file keeps its
+    // records to the login company by this field.
+    out.param(11, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     // The procedure reads every item; the box asks for the active ones only.
     if (ticked(w, "chkbinactive")) out.formula("{spTotalItemFlow;1.Active} = 1");
 }

@@ -134,6 +134,12 @@ const auto kNothing = [](frmInventrotyReports&) {};
 const ScopeCase kCases[] = {
     {"invD", "invD", kNothing},
     {"TotItmFlow", "TotItmFlow", kNothing},
+    // Empty scope lists leave the flow's locations unrestricted: the company is what keeps it to its own.
+    {"TotItmFlow_empty_lists", "TotItmFlow",
+     [](auto&) {
+         module().strShopIDs.clear();
+         module().strGodownIDs.clear();
+     }},
     {"ItmPriceGdn", "ItmPriceGdn", kNothing},
     // The head office's sales by customer ask for department 0, which sells nothing.
     {"itemSaleCust", "itemSaleCust", kNothing, true},

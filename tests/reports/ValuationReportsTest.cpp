@@ -116,7 +116,8 @@ public:
                 {"7", "@strFromDate;20240101;true"},
                 {"8", "@strToDate;20240630;true"},
                 {"9", "@strShopId;" + shops + ";True"},
-                {"10", "@strGodownId;" + godowns + ";True"}};
+                {"10", "@strGodownId;" + godowns + ";True"},
+                {"11", "intCompanyId;" + std::to_string(company) + ";true"}};
     }
     void expectParameters(const std::map<std::string, std::string>& expected) {
         ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
@@ -154,6 +155,28 @@ TEST_F(TotalItemFlowRequests, EmptyScopeListsLeaveTwoSemicolons) {
     GenerateReport(*window);
     expectParameters(slots("", "0", "", "0"));
     EXPECT_EQ(requests[0]["records"], count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE ShopID IS NOT NULL"));
+}
+
+// With both lists empty every location is open, another company's too: its item, which moved only at its own
+// shop, stays out, and the login company's items are all there.
+TEST_F(TotalItemFlowRequests, EmptyScopeListsKeepToTheLoginCompany) {
+    const int second = db.addCompany("Second Company");
+    const int theirShop = db.addShop(db.addDepartment(second, "Their Department"), "Their Shop");
+    ItemSpec theirs;
+    theirs.categoryId = beverages;
+    theirs.code = "Z1";
+    theirs.companyId = second;
+    move("RCV", 0, theirShop, db.addItem(theirs), 7, 0);
+    start();
+    module().strShopIDs.clear();
+    module().strGodownIDs.clear();
+    GenerateReport(*window);
+    expectParameters(slots("", "", "", "0"));
+    ASSERT_EQ(count("SELECT count(DISTINCT ItemID) FROM aStockMovement"),
+              count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID "
+                        "WHERE i.CompanyID = $C")) + 1);
+    EXPECT_EQ(requests[0]["records"], count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i "
+                                                "ON i.ItemID = m.ItemID WHERE i.CompanyID = $C")));
 }
 
 }  // namespace

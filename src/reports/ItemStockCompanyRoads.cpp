@@ -61,6 +61,12 @@ void companyRoad(ItemStockRun& run) {
     run.param(0, "intCompanyId;" + std::to_string(run.request.state.intCompanyID) + ";true");
     run.param(1, "UserName;" + run.userName + ";true");
     run.param(3, "FromToDates; ;true");
+    // A department reads the company's stock in its own currency, as the godown and shop files do; the head
+    // office's file shows the inventory's own values.
+    if (run.request.state.intDepartmentID != 0) {
+        run.param(6, displayCurrencyText(run.request.state));
+        run.param(7, exchangeRateText(run.request.state));
+    }
     if (run.categories)
         companyCategoryFormula(run);
     else

@@ -105,21 +105,34 @@ TEST_F(ReportCurrency, ItemStockAtADepartmentIsInItsCurrency) {
         {"shop, euros", euroDepartment, "cboinvshop", "Euro Shop", "ShopID", false, "A1", a1},
         {"shop below zero, euros", euroDepartment, "cboinvshop", "Euro Shop", "ShopID", true, "A2", a2},
         {"godown, the company's rupees", rupeeDepartment, "cboGodown", "Rupee Godown", "GodownID", false, "B3", b3},
+        // No location: the company's stock of the items the department keeps, B1 in the main godown too.
+        {"whole company, euros", euroDepartment, nullptr, nullptr, nullptr, false, "B1", b1},
+        {"whole company below zero, euros", euroDepartment, nullptr, nullptr, nullptr, true, "B2", b2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.department);
         select("inv7");
-        choose(c.combo, c.location);
-        ASSERT_GE(window->combo(c.combo).listIndex(), 0);
+        if (c.combo != nullptr) {
+            choose(c.combo, c.location);
+            ASSERT_GE(window->combo(c.combo).listIndex(), 0);
+        }
         if (c.negative) set("chknegstock", 1);
         GenerateReport(*window);
-        const int location = std::string(c.combo) == "cboGodown"
-                                 ? static_cast<int>(count("SELECT GodownID FROM aGodown WHERE GodownName = '" +
-                                                          std::string(c.location) + "'"))
-                                 : euroShop;
-        const double expected = movedValue(c.column, location, c.item) * rate(c.department);
-        EXPECT_NEAR(reported(c.code, "value"), expected, 0.005);
+        double moved = 0;
+        if (c.combo == nullptr) {
+            moved = number("SELECT sum((QtyIn - QtyOut) * UnitCost) FROM aStockMovement WHERE ItemID = " +
+                           std::to_string(c.item));
+            ASSERT_FALSE(requests.empty());
+            EXPECT_EQ(requests.back()["parameters"]["6"], "DisplayCurrency;EUR;True");
+        } else {
+            const int location = std::string(c.combo) == "cboGodown"
+                                     ? static_cast<int>(count("SELECT GodownID FROM aGodown WHERE GodownName = '" +
+                                                              std::string(c.location) + "'"))
+                                     : euroShop;
+            moved = movedValue(c.column, location, c.item);
+        }
+        EXPECT_NEAR(reported(c.code, "value"), moved * rate(c.department), 0.005);
     }
     // 3.75 / 4.0125 and 3.75 / 1, every decimal kept.
     EXPECT_NEAR(rate(euroDepartment), 0.934579439, 1e-9);

@@ -1,4 +1,6 @@
 // Layouts of the reports that take their criteria from the location and category block (fraHQ).
+#include <algorithm>
+
 #include "criteria/CriteriaConfiguration.h"
 #include "criteria/PanelLayout.h"
 #include "window/frmInventrotyReports.h"
@@ -200,7 +202,9 @@ void configureItemExpiry(frmInventrotyReports& w, const std::string&) {
                {"lblGodown", "cboGodown", "chkGodownAll"}});
 
     binCard.setHeight(1200);
-    binCard.setTop(3600);
+    // Below the godown row when a longer category list (its height is kept from the report before) has
+    // pushed that row down: the expiry dates must not lie under it.
+    binCard.setTop(std::max(3600, below(w, "cboGodown")));
     binCard.setWidth(4000);
     binCard.setLeft(w.control("cboGodown").left());
     binCard.setCaption("Expiry Date");

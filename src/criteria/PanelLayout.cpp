@@ -25,7 +25,8 @@ int stackRows(frmInventrotyReports& w, int top, std::initializer_list<Names> row
             auto& c = w.control(n);
             const bool isLabel = c.kind() == forms::Kind::Label;
             c.setTop(isLabel ? top + kLabelDrop : top);
-            height = std::max(height, c.height() + (isLabel ? kLabelDrop : 0));
+            // A hidden control of the row (its height may be left from another report) takes no room.
+            if (c.visible()) height = std::max(height, c.height() + (isLabel ? kLabelDrop : 0));
         }
         top += height + kRowGap;
     }

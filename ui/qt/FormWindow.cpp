@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSet>
 #include <QtDebug>
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "qt/BinderFactory.h"
 #include "qt/ControlBinder.h"
 #include "qt/KeyCodes.h"
+#include "qt/ScreenFit.h"
 #include "qt/SuitePalette.h"
 
 namespace hq::ui {
@@ -21,6 +25,19 @@ namespace hq::ui {
 FormWindow::FormWindow(forms::Form& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form) {
     setObjectName(QString::fromStdString(form.name()));
     applySuiteColours(*this);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setMinimumSize(0, 0);
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    scroll_->viewport()->setAutoFillBackground(false);  // the window's own colour shows through
+    scroll_->setWidget(canvas_);
+    fill->addWidget(scroll_);
     form_.addObserver(*this);
     syncAll();
 }
@@ -46,9 +63,9 @@ QWidget* FormWindow::widgetFor(std::string_view controlName) const {
 }
 
 QWidget* FormWindow::areaFor(const forms::Control* container) const {
-    if (!container) return const_cast<FormWindow*>(this);
+    if (!container) return canvas_;
     ControlBinder* b = binderFor(*container);
-    return b ? b->childArea() : const_cast<FormWindow*>(this);
+    return b ? b->childArea() : canvas_;
 }
 
 int FormWindow::toPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
@@ -79,7 +96,34 @@ void FormWindow::syncAll() {
     for (auto* c : controls)
         if (!c->isContainer()) binders_.value(c)->applyAll();
     applyWindow();
+    fitNow();
     followFocus();
+}
+
+void FormWindow::fitNow() {
+    fitPending_ = false;
+    fitToScreen(*this);
+    fitCanvas();
+}
+
+void FormWindow::fitCanvas() {
+    constexpr int kMargin = 8;
+    QRect covered;
+    for (QWidget* w : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) covered |= w->geometry();
+    const QSize size(covered.right() + 1 + kMargin, covered.bottom() + 1 + kMargin);
+    if (canvas_->size() != size) canvas_->resize(size);
+    // Every control and the buttons in view at the smallest, unless the screen is smaller still.
+    QSize least = size;
+    if (const QScreen* s = screen()) least = least.boundedTo(s->availableSize() - (frameSize() - this->size()));
+    if (minimumSize() != least) setMinimumSize(least);
+}
+
+void FormWindow::scheduleFit() {
+    if (fitPending_) return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (fitPending_) fitNow(); }, Qt::QueuedConnection);
 }
 
 ControlBinder* FormWindow::ensureBinder(forms::Control& control) {
@@ -106,11 +150,17 @@ void FormWindow::applyWindow() {
 void FormWindow::followFocus() {
     forms::Control* focused = form_.focused();
     ControlBinder* b = focused ? binderFor(*focused) : nullptr;
-    if (b && b->focusWidget()) b->focusWidget()->setFocus(Qt::OtherFocusReason);
+    if (!b || !b->focusWidget()) return;
+    b->focusWidget()->setFocus(Qt::OtherFocusReason);
+    if (canvas_->isAncestorOf(b->widget())) scroll_->ensureWidgetVisible(b->widget(), 4, 4);
 }
 
 void FormWindow::propertyChanged(const forms::PropertyChange& change) {
     if (ControlBinder* b = binderFor(change.control)) b->applyProperty(change.property);
+    const auto& p = change.property;
+    if (p == "Visible" || p == "Caption" || p == "Left" || p == "Top" || p == "Width" || p == "Height" ||
+        p == "Container" || p == "BorderStyle")
+        scheduleFit();
 }
 
 void FormWindow::entriesChanged(forms::Control& control, bool) {
@@ -121,9 +171,15 @@ void FormWindow::treeChanged(forms::TreeView& tree, bool) {
     if (ControlBinder* b = binderFor(tree)) b->applyTree();
 }
 
-void FormWindow::controlLoaded(forms::Control& control) { ensureBinder(control)->applyAll(); }
+void FormWindow::controlLoaded(forms::Control& control) {
+    ensureBinder(control)->applyAll();
+    scheduleFit();
+}
 
-void FormWindow::controlUnloaded(forms::Control& control) { dropBinder(control); }
+void FormWindow::controlUnloaded(forms::Control& control) {
+    dropBinder(control);
+    scheduleFit();
+}
 
 void FormWindow::formChanged(forms::Form&, std::string_view property) {
     if (property == "Caption" || property == "Width" || property == "Height") {

@@ -8,6 +8,8 @@
 // (QueryUnload may refuse); when the model unloads, the window hides and `unloaded` is emitted.
 #include <QHash>
 #include <QWidget>
+
+class QScrollArea;
 #include <functional>
 #include <memory>
 
@@ -41,6 +43,9 @@ public:
 
     // Re-reads every control from the model, adding and dropping widgets to match its controls.
     void syncAll();
+    // Fits the captions and holders to the font in use (ScreenFit) now; changes of the model ask for it
+    // once the event loop runs again.
+    void fitNow();
 
 Q_SIGNALS:
     void unloaded();
@@ -68,14 +73,22 @@ private:
     void followFocus();
     bool handleKey(QObject* watched, ControlBinder& binder, QKeyEvent& event);
     bool moveFocus(bool backwards);
+    void scheduleFit();
+
+    void fitCanvas();
 
     forms::Form& form_;
+    // The window's controls stand on a canvas the size of what they cover: a larger window leaves them
+    // where they are, and a window smaller than that (the screen allowing no more) scrolls.
+    QScrollArea* scroll_ = nullptr;
+    QWidget* canvas_ = nullptr;
     QHash<const forms::Control*, ControlBinder*> binders_;
     QHash<QObject*, ControlBinder*> watched_;
     QString lastUserError_;
     bool closingFromModel_ = false;
     bool activatedOnce_ = false;
     bool wasDeactivated_ = false;
+    bool fitPending_ = false;
 };
 
 }  // namespace hq::ui

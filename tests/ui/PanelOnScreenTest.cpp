@@ -1,0 +1,192 @@
+// The criteria panel of every report as a user meets it on screen: each control a user sees takes the
+// click aimed at its centre, no two controls lie on each other, and every caption fits its widget in the
+// font the desktop uses.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <fstream>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "QtApp.h"
+#include "platform/forms/Containers.h"
+#include "qt/FormWindow.h"
+#include "qt/TreeBinder.h"
+#include "window/WindowFixture.h"
+
+namespace hq::ui {
+namespace {
+
+// Every report constant the window acts on, with a name a user of the suite would give it.
+const std::pair<const char*, const char*> kReports[] = {
+    {"invD", "Inventory Valuation Difference"},
+    {"TotItmFlow", "Total Item Flow"},
+    {"ItmPriceGdn", "Item Price List by godown"},
+    {"itemSaleCust", "Items Sold Customer Wise"},
+    {"serialitemstock", "Serial Numbered Items in shop and godown Stock"},
+    {"serialitemissuestock", "Serial Numbered Items Issued from shop and godown"},
+    {"inv1", "Discount List"},
+    {"inv2", "Inventory Valuation Summary"},
+    {"inv3", "Item Price List"},
+    {"inv4", "Item Details"},
+    {"inv5", "Items To Be Recovered"},
+    {"inv6", "Stock Out Items"},
+    {"inv7", "Items in stock"},
+    {"inv8", "Bin Card Audit"},
+    {"inv9", "Item Flow Analysis"},
+    {"inv10", "Item Wise Movement"},
+    {"inv11", "Bin Card Audit Customer Wise"},
+    {"InvForeCast", "Inventory Forecast"},
+    {"InvForecast(advncd)", "Inventory Forecast (Advanced)"},
+    {"shoplocwise", "Stock by shop bin location"},
+    {"Godownlocwise", "Stock by godown bin location"},
+    {"ShopExpWise", "Expiry-wise shop stock"},
+    {"GodownExpWise", "Expiry-wise godown stock"},
+    {"InvAge", "Inventory Age Analysis"},
+    {"StockBal", "Stock Balancing"},
+    {"LocStock", "Location Wise Stock"},
+    {"ITEMEXPIRY", "Items Expiring by shop and godown"},
+    {"STOCKOUTFORECASTING", "Stock Out Forecasting by shop"},
+    {"PandSItemwise", "Purchase vs Sales Itemwise"},
+    {"LocStockSSRS", "Location Wise Stock (Report Server)"},
+};
+
+class PanelOnScreen : public hq::test::WindowFixture {
+protected:
+    PanelOnScreen() { test::app(); }
+
+    void openAll() {
+        for (auto [constant, name] : kReports) report(constant, name);
+        open();
+        bound = std::make_unique<FormWindow>(*window);
+        bound->show();
+        QApplication::processEvents();
+    }
+
+    void clickNode(const std::string& key) {
+        auto* binder = static_cast<TreeBinder*>(bound->binderFor(window->tree()));
+        QTreeWidgetItem* item = binder->item(key);
+        ASSERT_NE(item, nullptr) << key;
+        Q_EMIT binder->treeWidget()->itemClicked(item, 0);
+        QApplication::processEvents();
+    }
+
+    // The widgets of the controls a user sees, containers included.
+    std::vector<std::pair<const forms::Control*, QWidget*>> shownWidgets() const {
+        std::vector<std::pair<const forms::Control*, QWidget*>> out;
+        for (const forms::Control* c : window->controls())
+            if (QWidget* w = bound->widgetFor(*c); w && c->isShown() && w->isVisibleTo(bound.get()))
+                out.emplace_back(c, w);
+        return out;
+    }
+
+    static bool holderOnly(const forms::Control& c) {
+        if (auto* frame = dynamic_cast<const forms::Frame*>(&c)) return frame->borderStyle() == 0;
+        if (auto* picture = dynamic_cast<const forms::PictureBox*>(&c)) return picture->borderStyle() == 0;
+        return false;
+    }
+
+    QRect onWindow(QWidget* w) const { return QRect(w->mapTo(bound.get(), QPoint(0, 0)), w->size()); }
+
+    // Controls whose centre a click would not reach.
+    std::vector<std::string> unreachable() const {
+        std::vector<std::string> out;
+        for (auto [c, w] : shownWidgets()) {
+            if (c->isContainer() || c->kind() == forms::Kind::Label || !c->isEffectivelyEnabled()) continue;
+            const QPoint centre = onWindow(w).center();
+            QWidget* hit = bound->childAt(centre);
+            if (hit != w && !w->isAncestorOf(hit))
+                out.push_back(c->fullName() + " under " + (hit ? hit->objectName().toStdString() : "nothing"));
+        }
+        return out;
+    }
+
+    // Pairs of controls that lie on each other (a container and what it holds excepted).
+    std::vector<std::string> overlaps() const {
+        std::vector<std::string> out;
+        const auto shown = shownWidgets();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                auto [a, wa] = shown[i];
+                auto [b, wb] = shown[j];
+                // A container without a border is seen (and clicked) only where the controls it holds are.
+                if (holderOnly(*a) || holderOnly(*b) || wa->isAncestorOf(wb) || wb->isAncestorOf(wa)) continue;
+                if (onWindow(wa).intersects(onWindow(wb))) out.push_back(a->fullName() + " / " + b->fullName());
+            }
+        return out;
+    }
+
+    // Captions wider than the room their widget gives them, measured in the widget's own font.
+    std::vector<std::string> clipped() const {
+        std::vector<std::string> out;
+        for (auto [c, w] : shownWidgets()) {
+            QString text;
+            int room = 0;
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                text = label->accessibleName();
+                room = label->contentsRect().width();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const bool push = qobject_cast<QPushButton*>(button);
+                const auto part = push ? QStyle::SE_PushButtonContents
+                                       : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_CheckBoxContents;
+                text = button->text().remove('&');
+                room = button->style()->subElementRect(part, &option, button).width();
+            }
+            const int need = QFontMetrics(w->font()).horizontalAdvance(text);
+            if (need > room)
+                out.push_back(c->fullName() + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
+                              " has " + std::to_string(room));
+        }
+        return out;
+    }
+
+    std::unique_ptr<FormWindow> bound;
+};
+
+TEST_F(PanelOnScreen, EveryControlOfEveryReportTakesTheClickAtItsCentre) {
+    openAll();
+    for (auto [constant, name] : kReports) {
+        clickNode(constant);
+        EXPECT_EQ(unreachable(), std::vector<std::string>{}) << constant;
+    }
+}
+
+TEST_F(PanelOnScreen, NoControlsOverlapAndEveryCaptionFits) {
+    openAll();
+    for (auto [constant, name] : kReports) {
+        clickNode(constant);
+        EXPECT_EQ(overlaps(), std::vector<std::string>{}) << constant;
+        EXPECT_EQ(clipped(), std::vector<std::string>{}) << constant;
+    }
+}
+
+// OK with no report chosen, or on a group node, is a normal press that has nothing to make: nothing is
+// asked of the engine, no message comes up and nothing reaches the error log.
+TEST_F(PanelOnScreen, OkWithNoReportChosenDoesNothingAndLogsNothing) {
+    openAll();
+    auto* ok = qobject_cast<QPushButton*>(bound->widgetFor("cmdOk"));
+    ASSERT_NE(ok, nullptr);
+    const std::string errorLog = ::testing::TempDir() + "hq-window-errors.log";
+    const auto logSize = [&] { return std::ifstream(errorLog, std::ios::ate).tellg(); };
+    const auto before = logSize();
+    ok->click();
+    clickNode("inv");
+    ok->click();
+    EXPECT_EQ(loggedProcedures(), std::vector<std::string>{});
+    for (const auto& e : events) EXPECT_NE(e.value("event", ""), "message") << e.dump();
+    EXPECT_EQ(logSize(), before);
+}
+
+}  // namespace
+}  // namespace hq::ui

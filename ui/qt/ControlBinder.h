@@ -37,7 +37,7 @@ public:
     void applyEntries();
     void applyTree();
     // A key the user pressed in the control, on the model's key path.
-    void pressKey(int keyCode, int shift, std::optional<int> ascii);
+    virtual void pressKey(int keyCode, int shift, std::optional<int> ascii);
 
 protected:
     // Called once by the kind's constructor with its widget (owned by the window from then on).

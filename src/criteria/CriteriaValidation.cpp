@@ -115,8 +115,10 @@ std::string readLocationCaption(frmInventrotyReports& w) {
 }
 
 bool isInventoryReportNode(const frmInventrotyReports& w) {
+    // With no node selected OK has no report to make: a normal press, not a fault.
     const auto& tvw = w.tree();
-    const forms::TreeNode* parent = tvw.parentOf(tvw.selectedKey());
+    const forms::TreeNode* node = tvw.selectedNode();
+    const forms::TreeNode* parent = node && !node->parent.empty() ? tvw.find(node->parent) : nullptr;
     return parent && parent->key == "inv";
 }
 

@@ -122,15 +122,20 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
     return failed_ ? 1 : 0;
 }
 
-int ScriptRunner::drive(forms::Form& form, std::istream& script) {
+int ScriptRunner::drive(forms::Form& form, std::istream& script,
+                        std::function<void(std::optional<std::string>)> answerPicks) {
     script_ = &script;
     lineNumber_ = 0;
+    answerPicks_ = std::move(answerPicks);
     listen();
     runWhileLoaded(form);
     refuseRemaining();
     stopListening();
+    answerPicks_ = {};
     return failed_ ? 1 : 0;
 }
+
+void ScriptRunner::driveDialog(forms::Form& dialog) { runWhileLoaded(dialog); }
 
 namespace {
 
@@ -216,10 +221,13 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
         case Verb::Cancel:
             user::click(named(form, "cmdCancel"));
             break;
-        case Verb::Pick:
-            if (!desktop_) throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
-            desktop_->queuePick(c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text));
+        case Verb::Pick: {
+            auto answer = c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text);
+            if (desktop_) desktop_->queuePick(std::move(answer));
+            else if (answerPicks_) answerPicks_(std::move(answer));
+            else throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
             break;
+        }
         case Verb::Print:
             print(c, form);
             break;

@@ -4,7 +4,9 @@
 // what print asks for). A line that cannot be carried out prints an error event and the run goes on; the
 // exit status is then 1.
 #include <iosfwd>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -28,8 +30,14 @@ public:
     // Runs the whole script against a window opened for the login; returns the exit status.
     int run(const Login& login, std::istream& script);
     // Drives a window that a desktop front end already shows (hqreports show --script); returns the exit
-    // status. Pick dialogs are then answered on screen, not by the script.
-    int drive(forms::Form& form, std::istream& script);
+    // status. A modal dialog the script opens there is handed to driveDialog by the front end, and the
+    // answers of `pick` lines go to `answerPicks`.
+    int drive(forms::Form& form, std::istream& script,
+              std::function<void(std::optional<std::string>)> answerPicks = {});
+    // Carries out the script's next lines on a modal dialog opened by one of them, while it stays open.
+    void driveDialog(forms::Form& dialog);
+    // True once every line of the script has been read.
+    bool scriptDone() const { return !script_ || !*script_; }
 
 private:
     void emit(const nlohmann::json& event);
@@ -48,6 +56,7 @@ private:
     int lineNumber_ = 0;
     bool failed_ = false;
     std::shared_ptr<desktop::RecordingDesktop> desktop_;
+    std::function<void(std::optional<std::string>)> answerPicks_;
 };
 
 }  // namespace hq::app

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <cstdio>
@@ -57,10 +58,34 @@ int runDesktop(int argc, char** argv, const std::function<void()>& show) {
     return 0;
 }
 
+namespace {
+
+// The window with the dialogs opened over it, each where the screen shows it.
+bool saveWithDialogs(const std::vector<QWidget*>& stack, const std::string& path) {
+    QRect area;
+    for (QWidget* w : stack) area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QPixmap picture(area.size());
+    picture.fill(QColor(0x40, 0x40, 0x40));
+    QPainter painter(&picture);
+    for (QWidget* w : stack) {
+        w->ensurePolished();
+        painter.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());
+    }
+    painter.end();
+    return picture.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
 bool saveScreenshot(forms::Form& form, const std::string& path) {
     if (!qApp) return false;
-    if (QtDesktop* d = qtDesktop())
+    if (QtDesktop* d = qtDesktop()) {
+        std::vector<QWidget*> stack;
+        for (FormWindow* w : d->modalWindows())
+            if (&w->form() == &form || (!stack.empty() && w->isVisible())) stack.push_back(w);
+        if (stack.size() > 1) return saveWithDialogs(stack, path);
         if (FormWindow* shown = d->windowOf(form)) return save(*shown, path);
+    }
     FormWindow window(form);
     return save(window, path);
 }

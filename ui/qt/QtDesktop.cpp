@@ -4,10 +4,12 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
 
+#include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Form.h"
 #include "qt/FormWindow.h"
 #include "qt/PickDialog.h"
@@ -72,8 +74,11 @@ void QtDesktop::doEvents() { QCoreApplication::processEvents(); }
 void QtDesktop::showModal(forms::Form& form) {
     if (!form.loaded()) form.load();
     if (!form.loaded()) return;
-    auto window = std::make_unique<FormWindow>(form, modal_.empty() ? nullptr : modal_.back().window);
+    FormWindow* owner = modal_.empty() ? nullptr : modal_.back().window;
+    auto window = std::make_unique<FormWindow>(form, owner);
     window->setWindowFlag(Qt::Window);
+    // A dialog opens centred over the window it was opened from.
+    if (owner) window->move(owner->frameGeometry().center() - window->rect().center());
     window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(window.get(), &FormWindow::unloaded, &loop, &QEventLoop::quit);
@@ -180,8 +185,29 @@ void QtDesktop::openBrowser(const std::string& url) {
                QApplication::applicationDisplayName().toStdString());
 }
 
+std::vector<FormWindow*> QtDesktop::modalWindows() const {
+    std::vector<FormWindow*> out;
+    for (const auto& s : modal_) out.push_back(s.window);
+    return out;
+}
+
 std::optional<std::size_t> QtDesktop::pick(const desktop::PickRequest& request) {
     PickDialog dialog(request, dialogParent());
+    if (!scriptedPicks_.empty()) {
+        const auto answer = std::move(scriptedPicks_.front());
+        scriptedPicks_.pop_front();
+        dialog.show();
+        QCoreApplication::processEvents();
+        const auto row = answer ? desktop::pickRowOfItem(request, *answer) : std::nullopt;
+        if (!row) {
+            dialog.reject();
+            return std::nullopt;
+        }
+        dialog.table()->selectRow(static_cast<int>(*row));
+        QCoreApplication::processEvents();
+        dialog.accept();
+        return dialog.chosenRow();
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosenRow();
 }

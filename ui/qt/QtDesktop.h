@@ -7,7 +7,10 @@
 // open on their own.
 #include <QPointer>
 #include <functional>
+#include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/Desktop.h"
@@ -46,6 +49,11 @@ public:
     std::optional<std::size_t> pick(const desktop::PickRequest& request) override;
 
     void setModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
+    // Answers the next pick dialog from a script: it opens, the row whose item id is given is chosen and
+    // OK pressed (cancelled for nothing, or an id no row holds).
+    void queuePick(std::optional<std::string> itemId) { scriptedPicks_.push_back(std::move(itemId)); }
+    // The windows shown modally now, the first opened first.
+    std::vector<FormWindow*> modalWindows() const;
     // The bound window of a form shown modally now, or nullptr.
     FormWindow* windowOf(const forms::Form& form) const;
     forms::Form* activeForm() const;
@@ -68,6 +76,7 @@ private:
     desktop::WindowId nextId_ = 1;
     bool busy_ = false;
     ModalLoop modalLoop_;
+    std::deque<std::optional<std::string>> scriptedPicks_;
 };
 
 }  // namespace hq::ui

@@ -116,6 +116,10 @@ std::optional<std::size_t> RecordingDesktop::pick(const PickRequest& request) {
     auto answer = std::move(picks_.front());
     picks_.pop_front();
     if (!answer) return std::nullopt;
+    return pickRowOfItem(request, *answer);
+}
+
+std::optional<std::size_t> pickRowOfItem(const PickRequest& request, const std::string& itemId) {
     std::size_t column = 0;
     for (std::size_t i = 0; i < request.fieldNames.size(); ++i)
         if (equalsNoCase(request.fieldNames[i], "ItemId")) {
@@ -123,7 +127,7 @@ std::optional<std::size_t> RecordingDesktop::pick(const PickRequest& request) {
             break;
         }
     for (std::size_t r = 0; r < request.rows.size(); ++r)
-        if (column < request.rows[r].size() && request.rows[r][column] == *answer) return r;
+        if (column < request.rows[r].size() && request.rows[r][column] == itemId) return r;
     return std::nullopt;
 }
 

@@ -78,4 +78,8 @@ class RecordingDesktop : public Desktop {
     WindowId nextId_ = 1;
 };
 
+// The row of a pick request whose "ItemId" field (any letter case; the first field when there is none)
+// equals itemId; nothing when no row holds it.
+std::optional<std::size_t> pickRowOfItem(const PickRequest& request, const std::string& itemId);
+
 }  // namespace hq::desktop

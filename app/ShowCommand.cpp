@@ -1,7 +1,13 @@
 #include "ShowCommand.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+
+#include "db/generator/DemoBuilder.h"
+#include "db/generator/DemoGenerator.h"
 
 namespace hq::app {
 
@@ -22,9 +28,17 @@ void explainHeadless(const Login& login) {
                  "or open the window on a virtual display: xvfb-run -a scripts/run.sh\n";
 }
 
+std::string demoDatabasePath() {
+    std::filesystem::path data;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) data = std::filesystem::path(home) / ".local/share";
+    else data = std::filesystem::current_path();
+    return (data / "hqreports" / "demo.db").string();
+}
+
 int showCommand(int argc, char** argv, const std::vector<std::string>& args) {
     std::vector<std::string> rest;
-    const Login login = parseLogin(args, rest);
+    Login login = parseLogin(args, rest);
     ShowOptions options;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if ((rest[i] == "--script" || rest[i] == "--screenshot") && i + 1 < rest.size()) {
@@ -34,7 +48,17 @@ int showCommand(int argc, char** argv, const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option for show: " + rest[i]);
         }
     }
-    if (login.dbPath.empty()) throw std::invalid_argument("show needs --db PATH");
+    if (login.dbPath.empty()) {
+        // Opened from the desktop with no database named: the demo, written on first use, at its own date.
+        login.dbPath = demoDatabasePath();
+        if (!std::filesystem::exists(login.dbPath)) {
+            std::filesystem::create_directories(std::filesystem::path(login.dbPath).parent_path());
+            std::cerr << "hqreports: writing the demo database to " << login.dbPath << "\n";
+            demo::writeDemoDatabase(login.dbPath);
+        }
+        if (std::find(args.begin(), args.end(), "--date") == args.end())
+            login.date = *Date::fromIso(demo::DemoBuilder::kPackageDate);
+    }
     return runShow(login, options, argc, argv);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // `hqreports show`: the report window on the desktop. With --script FILE the script drives the real window
 // (as `hqreports script` drives the headless one) and --screenshot PNG saves a picture of the window, and
-// of the preview on top as PNG with "-preview" before the extension, before the window closes.
+// of the preview on top as PNG with "-preview" before the extension, before the window closes. Without
+// --db it opens the demo database kept in the user's data folder (what the desktop entry runs).
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ int showCommand(int argc, char** argv, const std::vector<std::string>& args);
 // Opens the window for the login: on the desktop when the program has a front end and a display, otherwise
 // it explains how to run reports headless. Defined by the front end the program is linked with.
 int runShow(const Login& login, const ShowOptions& options, int argc, char** argv);
+
+// Where `show` without --db keeps the demo database: $XDG_DATA_HOME (or ~/.local/share)/hqreports/demo.db.
+std::string demoDatabasePath();
 
 // "shot.png" -> "shot-preview.png".
 std::string previewScreenshotPath(const std::string& path);

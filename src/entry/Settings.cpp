@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DataFolder.h"
+
 namespace hq {
 namespace {
 
@@ -24,7 +26,7 @@ std::map<std::string, std::string> defaults() {
         {setting::kEngineDatabase, "Vizizo2"},
         {setting::kEngineUser, "Admin"},
         {setting::kEnginePassword, "xgmcdzvff944"},
-        {setting::kAppPath, std::string(HQ_SOURCE_DIR)},
+        {setting::kAppPath, engine::defaultDataFolder().string()},
         {setting::kErrorLog, defaultErrorLog()},
     };
 }

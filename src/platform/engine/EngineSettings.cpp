@@ -1,5 +1,7 @@
 #include "platform/engine/EngineSettings.h"
 
+#include "platform/engine/DataFolder.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -13,8 +15,7 @@ void override(std::string& value, const char* variable) {
 }  // namespace
 
 EngineSettings::EngineSettings()
-    : applicationPath(HQ_SOURCE_DIR),
-      procedurePath(std::filesystem::path(HQ_SOURCE_DIR) / "db" / "procedures") {}
+    : applicationPath(defaultDataFolder()), procedurePath(defaultDataFolder() / "db" / "procedures") {}
 
 EngineSettings EngineSettings::fromEnvironment() {
     EngineSettings s;

@@ -22,7 +22,7 @@ struct EngineSettings {
     LogOnValues logOn;
     std::map<std::string, std::string> dataSources;  // data source name (lower case) -> SQLite file
 
-    // The repository's own folders, and the defaults above.
+    // The program's data folder (DataFolder.h), and the defaults above.
     EngineSettings();
     // The defaults, overridden by HQ_APP_PATH, HQ_PROCEDURE_PATH, HQ_ENGINE_DRIVER, HQ_ENGINE_DSN,
     // HQ_ENGINE_DATABASE, HQ_ENGINE_USER, HQ_ENGINE_PASSWORD and HQ_ENGINE_DSN_FILE (a database file for the

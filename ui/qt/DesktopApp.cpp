@@ -60,16 +60,31 @@ int runDesktop(int argc, char** argv, const std::function<void()>& show) {
 
 namespace {
 
-// The window with the dialogs opened over it, each where the screen shows it.
+// The window with the dialogs opened over it, each where the screen shows it; a dialog gets a title bar
+// with its caption and a frame, so it stands out from the window under it.
 bool saveWithDialogs(const std::vector<QWidget*>& stack, const std::string& path) {
+    constexpr int kBar = 22;
     QRect area;
-    for (QWidget* w : stack) area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (QWidget* w : stack) area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).adjusted(-1, -kBar, 1, 1);
     QPixmap picture(area.size());
     picture.fill(QColor(0x40, 0x40, 0x40));
     QPainter painter(&picture);
+    bool first = true;
     for (QWidget* w : stack) {
         w->ensurePolished();
-        painter.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());
+        const QPoint at = w->mapToGlobal(QPoint(0, 0)) - area.topLeft();
+        if (!first) {
+            const QRect bar(at.x() - 1, at.y() - kBar, w->width() + 2, kBar);
+            painter.fillRect(bar, QColor(0x3b, 0x5b, 0x7a));
+            painter.setPen(Qt::white);
+            painter.drawText(bar.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+        }
+        painter.drawPixmap(at, w->grab());
+        if (!first) {
+            painter.setPen(QColor(0x3b, 0x5b, 0x7a));
+            painter.drawRect(QRect(at - QPoint(1, kBar), w->size() + QSize(1, kBar)));
+        }
+        first = false;
     }
     painter.end();
     return picture.save(QString::fromStdString(path), "PNG");

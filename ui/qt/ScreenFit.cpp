@@ -19,6 +19,7 @@ namespace hq::ui {
 namespace {
 
 constexpr qreal kSmallestPoint = 6.0;
+constexpr qreal kStep = 0.5;  // points: the largest font that fits is kept
 constexpr int kGap = 2;  // pixels kept free between a widened caption and its neighbour
 
 bool hasBorder(const forms::Control& c) {
@@ -138,8 +139,8 @@ private:
         // the next control; at the row's room, with a smaller font, where the caption needs more.
         w->resize(need <= room ? std::max(need, std::min(design, room)) : room, w->height());
         QFont font = w->font();
-        while (need > w->width() && font.pointSizeF() > 0 && font.pointSizeF() - 1 >= kSmallestPoint) {
-            font.setPointSizeF(font.pointSizeF() - 1);
+        while (need > w->width() && font.pointSizeF() > 0 && font.pointSizeF() - kStep >= kSmallestPoint) {
+            font.setPointSizeF(font.pointSizeF() - kStep);
             w->setFont(font);
             need = captionNeed(*w);
         }

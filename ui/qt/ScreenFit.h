@@ -4,7 +4,7 @@
 //
 // - A control with a caption (label, check box, option button, command button) whose caption does not fit
 //   is widened, as far as the next control to its right and its container's edge allow; where that is not
-//   far enough the caption's font shrinks a step at a time rather than the caption being cut. A label
+//   far enough the caption's font shrinks half a point at a time rather than the caption being cut. A label
 //   drawn wider than its caption needs gives way to a control that starts inside it.
 // - A container without a border is only there to hold others: it takes the mouse only where the controls
 //   it holds are, so it never covers the controls of another container that it lies over.

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -17,6 +18,7 @@
 
 #include "QtApp.h"
 #include "platform/forms/Containers.h"
+#include "platform/forms/UserActions.h"
 #include "qt/FormWindow.h"
 #include "qt/TreeBinder.h"
 #include "window/WindowFixture.h"
@@ -171,16 +173,46 @@ TEST_F(PanelOnScreen, NoControlsOverlapAndEveryCaptionFits) {
     }
 }
 
+// The window is never smaller than what shows every control and OK / Close (the screen allowing; on a
+// smaller screen the panel scrolls), and a larger window leaves every control where it was.
+TEST_F(PanelOnScreen, TheWindowShowsEveryControlAtItsSmallestAndStretchesNothingWhenLarger) {
+    openAll();
+    for (const char* constant : {"inv7", "inv9", "InvAge"}) {
+        clickNode(constant);
+        QWidget* canvas = bound->widgetFor("cmdOk")->parentWidget();
+        QRect covered;
+        for (auto [c, w] : shownWidgets()) covered |= QRect(w->mapTo(canvas, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(canvas->rect().contains(covered)) << constant;
+        // The screen's room for the window's inside: its frame (title bar, borders) takes the rest.
+        const QSize screen = bound->screen()->availableSize() - (bound->frameSize() - bound->size());
+        EXPECT_EQ(bound->minimumSize(), canvas->size().boundedTo(screen)) << constant;
+
+        std::vector<QRect> before;
+        for (auto [c, w] : shownWidgets()) before.push_back(onWindow(w));
+        bound->resize(bound->minimumSize() + QSize(300, 200));
+        QApplication::processEvents();
+        std::vector<QRect> after;
+        for (auto [c, w] : shownWidgets()) after.push_back(onWindow(w));
+        EXPECT_EQ(after, before) << constant;
+    }
+}
+
 // OK with no report chosen, or on a group node, is a normal press that has nothing to make: nothing is
 // asked of the engine, no message comes up and nothing reaches the error log.
 TEST_F(PanelOnScreen, OkWithNoReportChosenDoesNothingAndLogsNothing) {
-    openAll();
-    auto* ok = qobject_cast<QPushButton*>(bound->widgetFor("cmdOk"));
-    ASSERT_NE(ok, nullptr);
     const std::string errorLog = ::testing::TempDir() + "hq-window-errors.log";
     const auto logSize = [&] { return std::ifstream(errorLog, std::ios::ate).tellg(); };
     const auto before = logSize();
-    ok->click();
+    for (auto [constant, name] : kReports) report(constant, name);
+    open();
+    ASSERT_EQ(window->tree().selectedKey(), "");
+    forms::user::click(window->control("cmdOk"));  // no node selected at all
+    bound = std::make_unique<FormWindow>(*window);
+    bound->show();
+    QApplication::processEvents();
+    auto* ok = qobject_cast<QPushButton*>(bound->widgetFor("cmdOk"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();  // on the root, which the tree selects as it takes the focus
     clickNode("inv");
     ok->click();
     EXPECT_EQ(loggedProcedures(), std::vector<std::string>{});

@@ -434,6 +434,14 @@ CREATE TABLE MOStockMonthEnd (
     PRIMARY KEY (ItemID, Kind, PlaceID, Month)
 ) WITHOUT ROWID;
 
+-- The same month-ends for an item over every location, for a stock as on a day across the whole chain.
+CREATE TABLE MOItemMonthEnd (
+    ItemID INTEGER NOT NULL,
+    Month  TEXT NOT NULL,
+    Stock  REAL NOT NULL DEFAULT 0,
+    PRIMARY KEY (ItemID, Month)
+) WITHOUT ROWID;
+
 CREATE TRIGGER trMovementGodownStock AFTER INSERT ON aStockMovement WHEN NEW.GodownID IS NOT NULL
 BEGIN
     INSERT INTO MOiGodownStock (gsGodownID, gsItemID, gsShipmentID, gsOpeningStock, gsStock, gsCost)
@@ -458,6 +466,14 @@ BEGIN
                                         AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
     UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
     WHERE ItemID = NEW.ItemID AND Kind = 'G' AND PlaceID = NEW.GodownID AND Month >= substr(NEW.MovementDate, 1, 7);
+    INSERT OR IGNORE INTO MOItemMonthEnd (ItemID, Month, Stock)
+    SELECT NEW.ItemID, substr(NEW.MovementDate, 1, 7),
+           coalesce((SELECT e.Stock FROM MOItemMonthEnd e
+                     WHERE e.ItemID = NEW.ItemID
+                       AND e.Month = (SELECT max(p.Month) FROM MOItemMonthEnd p
+                                      WHERE p.ItemID = NEW.ItemID AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
+    UPDATE MOItemMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    WHERE ItemID = NEW.ItemID AND Month >= substr(NEW.MovementDate, 1, 7);
 END;
 
 CREATE TRIGGER trMovementShopStock AFTER INSERT ON aStockMovement WHEN NEW.ShopID IS NOT NULL
@@ -484,6 +500,14 @@ BEGIN
                                         AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
     UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
     WHERE ItemID = NEW.ItemID AND Kind = 'S' AND PlaceID = NEW.ShopID AND Month >= substr(NEW.MovementDate, 1, 7);
+    INSERT OR IGNORE INTO MOItemMonthEnd (ItemID, Month, Stock)
+    SELECT NEW.ItemID, substr(NEW.MovementDate, 1, 7),
+           coalesce((SELECT e.Stock FROM MOItemMonthEnd e
+                     WHERE e.ItemID = NEW.ItemID
+                       AND e.Month = (SELECT max(p.Month) FROM MOItemMonthEnd p
+                                      WHERE p.ItemID = NEW.ItemID AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
+    UPDATE MOItemMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    WHERE ItemID = NEW.ItemID AND Month >= substr(NEW.MovementDate, 1, 7);
 END;
 
 -- A correction is a new movement; rewriting history would leave the stock tables and the bin cards apart.

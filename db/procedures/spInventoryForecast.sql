@@ -4,9 +4,9 @@
 -- still needs. Parameters: :intDuration, :bitDurationInDays (0: months, 1: days), :strDepartmentId (empty:
 -- all), :strCategoryId (ids joined by ","; empty: all), :strForecastFrom (yyyymmdd).
 -- Only the items sold in the 90 days can run out, so the sales are read first through the date index and
--- the stock as on the date only for those items: at each location of the scope, its month-end stock before
--- the date's month (the month-end table the movement triggers keep) plus what moved there in that month up
--- to the date.
+-- the stock as on the date only for those items: the month-end stock before the date's month (of the item
+-- over every location, or at each location of the department; month-end tables the movement triggers keep)
+-- plus what moved there in that month up to the date.
 WITH asOn(day, horizon) AS (
     SELECT d, CASE WHEN :bitDurationInDays = 0
                    THEN julianday(date(d, '+' || :intDuration || ' months')) - julianday(d)
@@ -33,12 +33,17 @@ places(Kind, PlaceID) AS (
 ),
 position AS (
     SELECT sold.ItemID, sold.AvgDailySales,
-           coalesce((SELECT sum((SELECT e.Stock FROM MOStockMonthEnd e
+           CASE WHEN cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
+                THEN coalesce((SELECT e.Stock FROM MOItemMonthEnd e
+                               WHERE e.ItemID = sold.ItemID
+                                 AND e.Month = (SELECT max(f.Month) FROM MOItemMonthEnd f
+                                                WHERE f.ItemID = sold.ItemID AND f.Month < substr(asOn.day, 1, 7))), 0)
+                ELSE coalesce((SELECT sum((SELECT e.Stock FROM MOStockMonthEnd e
                                  WHERE e.ItemID = sold.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
                                    AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
                                                   WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind
                                                     AND f.PlaceID = p.PlaceID AND f.Month < substr(asOn.day, 1, 7))))
-                     FROM places p), 0)
+                     FROM places p), 0) END
            + coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
                        LEFT JOIN aShops s ON s.ShopID = m.ShopID
                        LEFT JOIN aGodown g ON g.GodownID = m.GodownID

@@ -357,6 +357,12 @@ TEST_F(PeriodSources, TriggerKeptTablesEqualTheMovements) {
                          "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
               0)
         << "each month-end is the stock after every movement up to that month";
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOItemMonthEnd"),
+              scalar(db, "SELECT count(*) FROM (SELECT DISTINCT ItemID, substr(MovementDate, 1, 7) FROM aStockMovement)"));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOItemMonthEnd e WHERE abs(e.Stock - (SELECT sum(m.QtyIn - m.QtyOut) "
+                         "FROM aStockMovement m WHERE m.ItemID = e.ItemID AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
+              0)
+        << "an item's month-end over every location";
     EXPECT_GT(scalar(db, "SELECT count(*) FROM MOiGodownBinStock WHERE LocationID IS NOT NULL"), 0);
     EXPECT_EQ(scalar(db, "SELECT count(*) FROM (SELECT GodownID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q, "
                          "sum((QtyIn - QtyOut) * UnitCost) AS V FROM aStockMovement WHERE GodownID IS NOT NULL "

@@ -59,9 +59,11 @@ void runRequest(benchmark::State& state, const Request& r) {
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
-// The bin card of every location and item for one period, written by hand for this database.
+// The bin card of every location and item of the company's items for one period, written by hand for this
+// database.
 constexpr const char* kHandPeriodQuery = R"(
-WITH day AS (SELECT * FROM aStockMovement WHERE MovementDate BETWEEN ?1 AND ?2),
+WITH day AS (SELECT * FROM aStockMovement WHERE MovementDate BETWEEN ?1 AND ?2
+                                           AND ItemID IN (SELECT ItemID FROM aItem WHERE CompanyID = ?3)),
 cards AS (SELECT DISTINCT GodownID, ShopID, ItemID FROM day),
 opening AS (
     SELECT c.GodownID, c.ShopID, c.ItemID,
@@ -84,7 +86,7 @@ LEFT JOIN aShops s ON s.ShopID = d.ShopID
 LEFT JOIN aGodown g ON g.GodownID = d.GodownID
 ORDER BY i.ItemCode || ' ' || i.ItemDescription, Location, d.MovementDate, d.MovementID)";
 
-void runHandQuery(benchmark::State& state, const std::string& from, const std::string& to) {
+void runHandQuery(benchmark::State& state, const std::string& from, const std::string& to, int company) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     long rows = 0;
@@ -96,6 +98,7 @@ void runHandQuery(benchmark::State& state, const std::string& from, const std::s
         }
         sqlite3_bind_text(stmt, 1, from.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, to.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 3, company);
         rows = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             ++rows;
@@ -221,14 +224,17 @@ int main(int argc, char** argv) {
         // The company bin card of one day: the hand-written period query over the same days, in the same run.
         if (r.key == "inv8") {
             std::string from, to;
-            for (const auto& [slot, text] : r.parameters)
+            int company = 1;
+            for (const auto& [slot, text] : r.parameters) {
                 if (text.rfind("strFromToDates;", 0) == 0) {
                     from = isoDate(text, "From ");
                     to = isoDate(text, " To ");
                 }
+                if (text.rfind("intcompanyid;", 0) == 0) company = std::stoi(text.substr(13));
+            }
             if (!from.empty() && !to.empty())
                 benchmark::RegisterBenchmark("hand_period_query/inv8",
-                                             [from, to](benchmark::State& s) { runHandQuery(s, from, to); })
+                                             [from, to, company](benchmark::State& s) { runHandQuery(s, from, to, company); })
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
         }

@@ -368,7 +368,7 @@ CREATE INDEX ixMovementShop ON aStockMovement(ShopID, ItemID, MovementDate) WHER
 CREATE INDEX ixMovementItemDate ON aStockMovement(ItemID, MovementDate);
 CREATE INDEX ixMovementDate ON aStockMovement(MovementDate);
 -- The sales of a period (forecasts, reorder levels) read from this index alone.
-CREATE INDEX ixMovementSales ON aStockMovement(MovementDate, ItemID, ShopID, GodownID, CompanyID, QtyOut)
+CREATE INDEX ixMovementSales ON aStockMovement(MovementDate, MovementType, ItemID, ShopID, GodownID, CompanyID, QtyOut)
     WHERE MovementType = 'SAL';
 
 -- Stock per godown, item and shipment: the sum of that batch's movements at the godown.

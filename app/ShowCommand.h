@@ -24,6 +24,9 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
 // Where `show` without --db keeps the demo database: $XDG_DATA_HOME (or ~/.local/share)/hqreports/demo.db.
 std::string demoDatabasePath();
 
+// Gives the report engine the front end's file writers (PDF, XLSX); nothing without a front end.
+void installExportWriters();
+
 // "shot.png" -> "shot-preview.png".
 std::string previewScreenshotPath(const std::string& path);
 

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
+    hq::app::installExportWriters();
     try {
         if (command == "demo-db") return demoDb(args);
         if (command == "script") return script(args);

@@ -14,6 +14,7 @@
 #include "platform/forms/Form.h"
 #include "qt/DesktopApp.h"
 #include "qt/FormWindow.h"
+#include "qt/PreviewExport.h"
 #include "qt/QtDesktop.h"
 
 namespace hq::app {
@@ -71,6 +72,8 @@ private:
 };
 
 }  // namespace
+
+void installExportWriters() { ui::registerExportWriters(); }
 
 int runShow(const Login& login, const ShowOptions& options, int argc, char** argv) {
     if (!ui::displayAvailable()) {

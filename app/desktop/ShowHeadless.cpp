@@ -8,4 +8,6 @@ int runShow(const Login& login, const ShowOptions&, int, char**) {
     return 2;
 }
 
+void installExportWriters() {}
+
 }  // namespace hq::app

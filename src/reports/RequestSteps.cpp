@@ -12,13 +12,23 @@ namespace {
 
 constexpr int kMaximised = 2;
 
-// The preview window shows the rendered report one page at a time (pages counted from 1).
+// The preview window shows the rendered report one page at a time (pages counted from 1 by the report).
 class ReportPreview : public desktop::PreviewContent {
   public:
     explicit ReportPreview(std::shared_ptr<engine::RenderedReport> report) : report_(std::move(report)) {}
     std::size_t pageCount() const override { return static_cast<std::size_t>(report_->pageCount()); }
-    // Preview windows count pages from 0, the rendered report from 1.
-    std::string pageHtml(std::size_t page) const override { return report_->pageHtml(static_cast<int>(page) + 1); }
+    engine::LaidOutPage page(std::size_t page) const override {
+        return report_->layoutPage(static_cast<int>(page) + 1);
+    }
+    void forEachPage(std::size_t first, std::size_t last,
+                     const std::function<bool(const engine::LaidOutPage&)>& visit) const override {
+        report_->forEachPage(static_cast<int>(first) + 1, static_cast<int>(last) + 1, visit);
+    }
+    void exportTo(const std::string& path, const engine::ExportProgress& progress) const override {
+        report_->exportTo(path, progress);
+    }
+    void setPageSetup(const engine::PageSetup& setup) const override { report_->setPageSetup(setup); }
+    engine::PageSetup pageSetup() const override { return report_->pageSetup(); }
 
   private:
     std::shared_ptr<engine::RenderedReport> report_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/engine/ReportExport.h"
 #include "StockFamiliesFixture.h"
 
 namespace hq::test {
@@ -193,7 +194,7 @@ TEST_F(AgeingBalancingTest, BalanceClosingMatchesStock) {
         const auto report = reports::crptReport().lastReport();
         ASSERT_TRUE(report);
         std::ostringstream out;
-        report->writeCsv(out);
+        engine::writeCsv(*report, out);
         const std::string csv = out.str();
         const bool quantities = std::string(type) == "optDetailed";
         // a1 at the shop: 4 received, 1 sold in the period; 3 left at cost 2 each.

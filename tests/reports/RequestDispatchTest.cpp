@@ -50,14 +50,18 @@ TEST_F(RequestDispatchTest, ShownReportStaysOpenAndCanBeExported) {
     // The preview window asks for its pages counted from 0: the first is there, one past the last is not.
     const auto& content = *screen->previews()[0].content;
     ASSERT_GE(content.pageCount(), 1u);
-    EXPECT_NE(content.pageHtml(0).find("Item Code"), std::string::npos);
-    EXPECT_THROW(content.pageHtml(content.pageCount()), std::out_of_range);
+    bool captioned = false;
+    for (const auto& band : content.page(0).bands)
+        for (const auto& cell : band.cells) captioned |= band.kind == engine::BandKind::Captions && cell.text == "Item Code";
+    EXPECT_TRUE(captioned);
+    EXPECT_THROW(content.page(content.pageCount()), std::out_of_range);
     ASSERT_NE(reports::lastReport(), nullptr);
     const auto path = std::filesystem::path(::testing::TempDir()) / "hq-inv7.csv";
     reports::lastReport()->exportTo(path.string());
     std::ifstream in(path);
     std::string header;
     std::getline(in, header);
+    EXPECT_EQ(header.rfind("\xEF\xBB\xBF", 0), 0u) << "a byte-order mark first";
     EXPECT_NE(header.find("Item Code"), std::string::npos);
 }
 

@@ -25,7 +25,13 @@ class Pages : public desktop::PreviewContent {
 public:
     explicit Pages(std::size_t n) : n_(n) {}
     std::size_t pageCount() const override { return n_; }
-    std::string pageHtml(std::size_t p) const override { return "<p>page " + std::to_string(p + 1) + "</p>"; }
+    engine::LaidOutPage page(std::size_t p) const override {
+        engine::LaidOutPage page;
+        page.number = static_cast<int>(p) + 1;
+        page.pageCount = static_cast<int>(n_);
+        return page;
+    }
+    void exportTo(const std::string&, const engine::ExportProgress&) const override {}
 
 private:
     std::size_t n_;

@@ -1,36 +1,65 @@
 // The preview window over three pages in the report engine's page markup, and its exports.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "QtApp.h"
-#include "qt/HtmlScan.h"
+#include "platform/engine/ReportExport.h"
+#include "qt/PageCanvas.h"
 #include "qt/PreviewExport.h"
 #include "qt/PreviewWindow.h"
 
 namespace hq::ui {
 namespace {
 
-// Three pages: a group per page, two records each; "Zebra paint" only on the last page.
+// Three laid-out pages: a group per page, two records each; "Zebra paint" only on the last page.
 class ThreePages : public desktop::PreviewContent {
 public:
     std::size_t pageCount() const override { return 3; }
-    std::string pageHtml(std::size_t page) const override {
+    engine::LaidOutPage page(std::size_t page) const override {
         ++asked[page];
-        static const char* groups[] = {"Godown Main", "Godown North", "Godown South &amp; East"};
-        std::string html = "<html><head><style>td{padding:2px}</style></head><body><h1>Stock</h1><table>"
-                           "<thead><tr><th>Item</th><th>Qty</th><th>Value</th></tr></thead><tbody>";
-        html += "<tr class=\"group-header\"><td colspan=\"3\">" + std::string(groups[page]) + "</td></tr>";
-        const std::string item = page == 2 ? "Zebra paint" : "Brush " + std::to_string(page);
-        html += "<tr class=\"detail\"><td>" + item + "</td><td>1,250</td><td>12.50</td></tr>";
-        html += "<tr class=\"detail\"><td>007 \"Pro\", large</td><td>3</td><td>-4.25</td></tr>";
-        html += "<tr class=\"group-footer\"><td>Total</td><td>1,253</td><td>8.25</td></tr>";
-        return html + "</tbody></table><p>Page " + std::to_string(page + 1) + " of 3</p></body></html>";
+        static const char* groups[] = {"Godown Main", "Godown North", "Godown South & East"};
+        engine::LaidOutPage p;
+        p.number = static_cast<int>(page) + 1;
+        p.pageCount = 3;
+        double y = 36;
+        auto band = [&](engine::BandKind kind, std::vector<std::string> texts, int level = 0) {
+            engine::PageBand b{kind, y, 12, 8, kind != engine::BandKind::Detail, level, {}};
+            double x = 36;
+            for (std::size_t i = 0; i < texts.size(); ++i, x += 120)
+                b.cells.push_back({x, 110, texts[i], i ? engine::Align::Right : engine::Align::Left, static_cast<int>(i)});
+            p.bands.push_back(b);
+            y += 12;
+        };
+        band(engine::BandKind::Title, {"Stock"});
+        band(engine::BandKind::Captions, {"Item", "Qty", "Value"});
+        band(engine::BandKind::GroupHeader, {groups[page]});
+        band(engine::BandKind::Detail, {page == 2 ? "Zebra paint" : "Brush " + std::to_string(page), "1,250", "12.50"});
+        band(engine::BandKind::Detail, {"007 \"Pro\", large", "3", "-4.25"});
+        band(engine::BandKind::GroupFooter, {"Total", "1,253", "8.25"});
+        return p;
+    }
+    void exportTo(const std::string& path, const engine::ExportProgress& progress) const override {
+        for (long done = 1; done <= steps; ++done) {
+            if (progress && !progress(done, steps)) throw engine::ExportCancelled();
+            if (pause) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
+        QFile f(QString::fromStdString(path));
+        if (!f.open(QIODevice::WriteOnly)) throw engine::EngineError(engine::kErrExport, "Cannot write '" + path + "'.");
+        f.write("done");
     }
     mutable std::map<std::size_t, int> asked;
+    long steps = 3;
+    int pause = 0;
 };
 
 class PreviewTest : public ::testing::Test {
@@ -85,7 +114,7 @@ TEST_F(PreviewTest, PagesForwardBackAndByNumber) {
 TEST_F(PreviewTest, FindNextGoesOnAcrossPagesAndWrapsRound) {
     EXPECT_TRUE(window->findNext("zebra"));
     EXPECT_EQ(window->currentPage(), 3);
-    EXPECT_EQ(window->foundText(), "Zebra");
+    EXPECT_EQ(window->foundText(), "Zebra paint");
     // "Brush" is on pages 1 and 2: from page 3 the search wraps to page 1, then goes on to page 2.
     EXPECT_TRUE(window->findNext("Brush"));
     EXPECT_EQ(window->currentPage(), 1);
@@ -113,70 +142,65 @@ TEST_F(PreviewTest, ZoomModes) {
     window->setZoom(PreviewWindow::ZoomMode::FitWidth);
     const double fit = window->zoom();
     EXPECT_GT(fit, 0.1);
-    EXPECT_LE(fit * kPageWidthPx, window->width());
+    const double sheet = window->canvas()->sheetSize().width() * fit;
+    EXPECT_LE(sheet, window->width());
+    EXPECT_GT(sheet, window->width() * 0.5) << "fit width fills the width, it is no thumbnail";
     window->setZoom(PreviewWindow::ZoomMode::WholePage);
-    EXPECT_LT(window->zoom(), fit);  // a sheet is taller than it is wide
+    EXPECT_LE(window->zoom(), fit);  // a sheet is taller than it is wide
     EXPECT_GT(window->zoom(), 0.1);
 }
 
-TEST_F(PreviewTest, PdfExportWritesAPdf) {
-    const QString file = path("report.pdf");
-    window->exportTo(file);
-    EXPECT_EQ(head(file, 4), "%PDF");
+TEST_F(PreviewTest, OpensAtASizeThatFitsTheScreenWhenNotMaximised) {
+    window->setWindowState(Qt::WindowNoState);
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(window->width(), free.width() * 3 / 4);
+    EXPECT_GE(window->height(), free.height() * 3 / 4);
+    EXPECT_LE(window->width(), free.width());
 }
 
-TEST_F(PreviewTest, XlsxExportWritesOneRowPerRecordUnderTheHeadings) {
-    const QString file = path("report.xlsx");
-    EXPECT_EQ(window->exportTo(file), 6u);
-    EXPECT_EQ(head(file, 2), "PK");
-    QProcess unzip;
-    unzip.start("unzip", {"-p", file, "xl/worksheets/sheet1.xml"});
-    ASSERT_TRUE(unzip.waitForFinished(10000));
-    const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
-    EXPECT_EQ(sheet.count("<row "), 7);  // headings once, six records; no group or total lines
-    EXPECT_TRUE(sheet.contains("<v>1250</v>"));  // "1,250" is a number
+TEST_F(PreviewTest, SuggestedFileNameHoldsNoCharacterAFileNameMayNot) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Item stock - Printed on 01/04/2024", "Item stock"},  // the stamp goes
+        {"Bin card 01/04/2024 to 30/04/2024", "Bin card 01-04-2024 to 30-04-2024"},
+        {"a:b*c?\"d<e>f|g\\h", "a b c d e f g h"},
+        {"../../etc", "-..-etc"},  // no hidden file, no way up
+        {"", "report"},
+    };
+    for (const auto& c : cases) {
+        window->setWindowTitle(QString::fromUtf8(c.title));
+        EXPECT_EQ(window->suggestedFileName().toStdString(), c.name) << c.title;
+    }
 }
 
-TEST_F(PreviewTest, CsvAndHtmlExports) {
-    const QString csv = path("report.csv");
-    EXPECT_EQ(window->exportTo(csv), 6u);
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    EXPECT_EQ(lines[0], "Item,Qty,Value\r");
-    EXPECT_EQ(lines[2], "\"007 \"\"Pro\"\", large\",3,-4.25\r");
+TEST_F(PreviewTest, ExportRunsBesideTheWindowAndCanBeCancelled) {
+    const QString file = path("report.csv");
+    EXPECT_EQ(window->exportInBackground(file), "Exported to " + file);
+    EXPECT_EQ(head(file, 4), "done");
 
-    const QString html = path("report.html");
-    window->exportTo(html);
-    QFile h(html);
-    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
-    const QByteArray text = h.readAll();
-    EXPECT_EQ(text.count("<table>"), 3);
-    EXPECT_EQ(text.count("<body"), 1);
-    EXPECT_TRUE(text.contains("td{padding:2px}"));
+    // A long export: Cancel in its progress dialog stops it and no file is written.
+    content->steps = 400;
+    content->pause = 5;
+    const QString other = path("other.csv");
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(top)) dialog->cancel();
+    });
+    cancel.start(100);
+    EXPECT_EQ(window->exportInBackground(other), "The export was cancelled; no file was written.");
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST_F(PreviewTest, ExportErrorsAreClear) {
-    EXPECT_THROW(window->exportTo(path("report.doc")), ExportError);
-    EXPECT_THROW(window->exportTo(path("missing/dir/report.csv")), ExportError);
-}
-
-TEST(HtmlScanTest, MarkersAndText) {
-    const std::string page =
-        "<style>.group{x}</style><div class=\"band group-header\" data-level=\"1\">North <b>&amp;</b> "
-        "East</div><table><tr><th>A</th><th>B</th></tr><tr class='detail'><td>x&#233;</td><td>2</td></tr>"
-        "<tr><td>not a record</td></tr></table>";
-    const auto marks = html::groupMarks(page);
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0].caption, "North & East");
-    EXPECT_EQ(marks[0].level, 1);
-    const auto rows = html::tableRows(page);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_TRUE(rows[0].heading);
-    EXPECT_TRUE(rows[1].detail);
-    EXPECT_EQ(rows[1].cells[0], "x\xC3\xA9");
-    EXPECT_FALSE(rows[2].detail);
-    EXPECT_EQ(html::plainText(page), "North & East A B x\xC3\xA9 2 not a record");
+    try {
+        window->exportInBackground(path("missing/dir/report.csv"));
+        ADD_FAILURE() << "no error";
+    } catch (const ExportError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot write"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "QtApp.h"
+#include "qt/PreviewExport.h"
 #include "qt/PreviewWindow.h"
 #include "qt/QtDesktop.h"
 #include "reports/RequestEvents.h"
@@ -19,6 +22,7 @@ class ReportChain : public hq::test::WindowFixture {
 protected:
     ReportChain() {
         test::app();
+        registerExportWriters();
         for (int i = 0; i < 3; ++i) {
             const int item = db.addItem(beverages, "B" + std::to_string(i), "Acme");
             hq::test::MovementSpec m;
@@ -57,12 +61,45 @@ TEST_F(ReportChain, OkOpensAPreviewWithRowsThatExportsToPdfAndXlsx) {
     const QString pdf = dir.filePath("stock.pdf");
     const QString xlsx = dir.filePath("stock.xlsx");
     preview->exportTo(pdf);
-    EXPECT_EQ(preview->exportTo(xlsx), 3u);  // one row a record
+    preview->exportTo(xlsx);
     for (const auto& [path, magic] : {std::pair{pdf, QByteArray("%PDF")}, std::pair{xlsx, QByteArray("PK")}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_TRUE(file.read(magic.size()) == magic) << path.toStdString();
     }
+    // The PDF has the preview's pages, no more and no fewer.
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    const QString pdfText = QString::fromLatin1(pdfFile.readAll());
+    EXPECT_EQ(pdfText.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), preview->pageCount());
+
+    // The workbook: a title, the group column, figures as numbers.
+    QProcess unzip;
+    unzip.start("unzip", {"-p", xlsx, "xl/worksheets/sheet1.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(sheet.contains("<pane ")) << "the heading row is frozen";
+    EXPECT_TRUE(sheet.contains("<autoFilter ")) << "the heading row has a filter";
+    EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("<c r=\"[A-Z]+\\d+\"( s=\"\\d+\")?><v>4</v></c>"))))
+        << "a quantity is a number cell";
+    unzip.start("unzip", {"-p", xlsx, "xl/sharedStrings.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(10000));
+    // Texts stand in the sheet itself or in the shared strings.
+    const QString strings = sheet + QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(strings.contains("Beverages")) << "each record names its category";
+    EXPECT_TRUE(strings.contains("Grand Total"));
+
+    // The CSV of the preview is the CSV of the script, byte for byte.
+    const QString fromPreview = dir.filePath("preview.csv");
+    const std::string fromScript = dir.filePath("script.csv").toStdString();
+    preview->exportTo(fromPreview);
+    ASSERT_NE(reports::lastReport(), nullptr);
+    reports::lastReport()->exportTo(fromScript);
+    QFile a(fromPreview), b(QString::fromStdString(fromScript));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray csv = a.readAll();
+    EXPECT_EQ(csv, b.readAll());
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     preview->close();
 }
 

@@ -1,33 +1,25 @@
 #include "qt/PageCanvas.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
 #include <QPaintEvent>
-#include <QTextBlock>
-#include <QTextLayout>
-
-#include "qt/PreviewExport.h"
+#include <QPainter>
 
 namespace hq::ui {
 
-PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent), doc_(std::make_unique<QTextDocument>()) {
+PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Dark);
     setAutoFillBackground(true);
+    page_.bands.clear();
     resizeToPage();
 }
 
-void PageCanvas::setPage(const QString& html) {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDocumentMargin(24);
-    doc->setHtml(html);
-    doc->setTextWidth(kPageWidthPx);
-    found_ = QTextCursor();
-    doc_ = std::move(doc);
+void PageCanvas::setPage(engine::LaidOutPage page) {
+    page_ = std::move(page);
+    found_ = {};
     resizeToPage();
     update();
 }
 
-double PageCanvas::pageHeight() const { return std::max<double>(doc_->size().height(), kPageHeightPx); }
+QSizeF PageCanvas::sheetSize() const { return QSizeF(page_.width, page_.height) * kPixelsPerPoint; }
 
 void PageCanvas::setZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.1, 8.0);
@@ -35,45 +27,28 @@ void PageCanvas::setZoom(double zoom) {
     update();
 }
 
-void PageCanvas::setFound(const QTextCursor& found) {
+void PageCanvas::setFound(CellRef found) {
     found_ = found;
     update();
 }
 
-QPointF PageCanvas::pointOf(int position) const {
-    const QTextBlock block = doc_->findBlock(position);
-    QPointF at = doc_->documentLayout()->blockBoundingRect(block).topLeft();
-    if (const QTextLayout* layout = block.layout()) {
-        const QTextLine line = layout->lineForTextPosition(position - block.position());
-        if (line.isValid()) at += QPointF(line.cursorToX(position - block.position()), line.y());
-    }
-    return at * zoom_ + QPointF(kSheetMargin, kSheetMargin);
+QRectF PageCanvas::rectOf(CellRef ref) const {
+    const QRectF r = cellRect(page_, ref);
+    const double k = kPixelsPerPoint * zoom_;
+    return QRectF(kSheetMargin + r.x() * k, kSheetMargin + r.y() * k, r.width() * k, r.height() * k);
 }
 
 void PageCanvas::resizeToPage() {
-    setFixedSize(int(kPageWidthPx * zoom_) + 2 * kSheetMargin, int(pageHeight() * zoom_) + 2 * kSheetMargin);
+    const QSizeF sheet = sheetSize() * zoom_;
+    setFixedSize(int(sheet.width()) + 2 * kSheetMargin, int(sheet.height()) + 2 * kSheetMargin);
 }
 
-void PageCanvas::paintEvent(QPaintEvent* event) {
+void PageCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRectF sheet(kSheetMargin, kSheetMargin, kPageWidthPx * zoom_, pageHeight() * zoom_);
+    const QRectF sheet(QPointF(kSheetMargin, kSheetMargin), sheetSize() * zoom_);
     p.fillRect(sheet.translated(3, 3), QColor(0, 0, 0, 60));
     p.fillRect(sheet, Qt::white);
-    p.translate(sheet.topLeft());
-    p.scale(zoom_, zoom_);
-    const QRectF dirty = QRectF(event->rect()).translated(-sheet.topLeft());
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(dirty.topLeft() / zoom_, dirty.size() / zoom_);
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    if (!found_.isNull() && found_.hasSelection()) {
-        QAbstractTextDocumentLayout::Selection sel;
-        sel.cursor = found_;
-        sel.format.setBackground(QColor(0xFF, 0xD5, 0x4F));
-        sel.format.setForeground(Qt::black);
-        ctx.selections.append(sel);
-    }
-    p.setClipRect(ctx.clip);
-    doc_->documentLayout()->draw(&p, ctx);
+    if (!page_.bands.empty()) paintPage(p, page_, sheet, found_);
 }
 
 }  // namespace hq::ui

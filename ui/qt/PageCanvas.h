@@ -1,9 +1,9 @@
 #pragma once
-// One report page drawn as a sheet of paper at a zoom factor, with the text found by the search marked.
-#include <QTextCursor>
-#include <QTextDocument>
+// One report page drawn as a sheet of paper at a zoom factor, with the cell the search found marked.
 #include <QWidget>
-#include <memory>
+
+#include "platform/engine/PageModel.h"
+#include "qt/PagePainter.h"
 
 namespace hq::ui {
 
@@ -12,16 +12,16 @@ class PageCanvas : public QWidget {
 public:
     explicit PageCanvas(QWidget* parent = nullptr);
 
-    void setPage(const QString& html);
-    QTextDocument& document() { return *doc_; }
-    // The page's height in pixels at 100% (at least a sheet's height).
-    double pageHeight() const;
+    void setPage(engine::LaidOutPage page);
+    const engine::LaidOutPage& page() const { return page_; }
+    // The sheet's size in pixels at 100% (96 pixels to the inch).
+    QSizeF sheetSize() const;
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
-    void setFound(const QTextCursor& found);
-    const QTextCursor& found() const { return found_; }
-    // Where a position of the page's text is drawn, in canvas pixels.
-    QPointF pointOf(int position) const;
+    void setFound(CellRef found);
+    CellRef found() const { return found_; }
+    // Where a cell is drawn, in canvas pixels.
+    QRectF rectOf(CellRef ref) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,11 +29,12 @@ protected:
 private:
     void resizeToPage();
 
-    std::unique_ptr<QTextDocument> doc_;
-    QTextCursor found_;
+    engine::LaidOutPage page_;
+    CellRef found_;
     double zoom_ = 1.0;
 };
 
-constexpr int kSheetMargin = 12;  // grey border round the sheet, in pixels
+constexpr int kSheetMargin = 12;      // grey border round the sheet, in pixels
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 }  // namespace hq::ui

@@ -1,148 +1,196 @@
 #include "qt/PreviewExport.h"
 
-#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTextDocument>
+#include <QThread>
 #include <map>
+#include <mutex>
 #include <xlsxwriter.h>
 
-#include "qt/HtmlScan.h"
+#include "platform/engine/RenderedReport.h"
+#include "platform/engine/ReportExport.h"
+#include "qt/PagePainter.h"
 
 namespace hq::ui {
 namespace {
 
-bool keepGoing(const PageProgress& progress, std::size_t done, std::size_t total) {
-    return !progress || progress(done, total);
+// Fonts need a GUI application; a script run has none, so one is started without a display.
+void ensureGuiApplication() {
+    static std::once_flag once;
+    if (QCoreApplication::instance()) return;
+    std::call_once(once, [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "hqreports";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        (void)app;
+    });
 }
 
-// Draws report pages [first, last] on the device, each page starting on a new sheet.
-void paintPages(const desktop::PreviewContent& content, QPagedPaintDevice& device, std::size_t first,
-                std::size_t last, const PageProgress& progress) {
+void writePdf(const engine::RenderedReport& report, engine::TargetFile& file, const engine::ExportProgress& progress) {
+    ensureGuiApplication();
+    QPdfWriter writer(QString::fromStdString(file.path()));
+    writer.setCreator(QStringLiteral("hqreports"));
+    writer.setTitle(QString::fromStdString(report.pageTitle()));
+    writer.setResolution(720);
     QPainter painter;
-    if (!painter.begin(&device)) throw ExportError("The output cannot be opened for drawing.");
-    const QRectF sheet(QPointF(0, 0), QSizeF(device.width(), device.height()));
-    const double scale = sheet.width() / kPageWidthPx;
-    const double sliceHeight = sheet.height() / scale;
-    bool firstSheet = true;
-    for (std::size_t p = first; p <= last; ++p) {
-        QTextDocument doc;
-        doc.setHtml(QString::fromStdString(content.pageHtml(p)));
-        doc.setTextWidth(kPageWidthPx);
-        const double height = doc.size().height();
-        for (double top = 0; top < height; top += sliceHeight) {
-            if (!firstSheet) device.newPage();
-            firstSheet = false;
-            painter.save();
-            painter.scale(scale, scale);
-            painter.translate(0, -top);
-            doc.drawContents(&painter, QRectF(0, top, kPageWidthPx, sliceHeight));
-            painter.restore();
+    bool first = true, cancelled = false;
+    report.forEachPage(1, report.pageCount(), [&](const engine::LaidOutPage& page) {
+        const QPageSize size(QSizeF(page.width, page.height), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        if (first) {
+            writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+            if (!painter.begin(&writer))
+                throw engine::EngineError(engine::kErrExport, "Cannot write '" + file.target() + "'.");
+        } else {
+            writer.newPage();
         }
-        if (!keepGoing(progress, p - first + 1, last - first + 1)) break;
+        first = false;
+        paintPage(painter, page, QRectF(0, 0, writer.width(), writer.height()));
+        if (progress && !progress(page.number, page.pageCount)) cancelled = true;
+        return !cancelled;
+    });
+    if (painter.isActive()) painter.end();
+    if (cancelled) throw engine::ExportCancelled();
+}
+
+void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, const engine::ExportProgress& progress) {
+    const auto& def = report.definition();
+    const std::size_t levels = def.groups.size(), n = def.columns.size();
+    if (report.recordCount() + 64 >= LXW_ROW_MAX)
+        throw engine::EngineError(engine::kErrExport,
+                                  "The report has more records than one worksheet holds; export it to CSV instead.");
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(file.path().c_str(), &options);
+    if (!book) throw engine::EngineError(engine::kErrExport, "Cannot write '" + file.target() + "'.");
+    struct Closer {
+        lxw_workbook* book;
+        bool closed = false;
+        ~Closer() {
+            if (!closed) workbook_close(book);
+        }
+    } closer{book};
+    const QByteArray name = sheetNameOf(QString::fromStdString(report.pageTitle())).toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
+    auto format = [&](bool bold, const char* number, double size = 0) {
+        lxw_format* f = workbook_add_format(book);
+        if (bold) format_set_bold(f);
+        if (number) format_set_num_format(f, number);
+        if (size > 0) format_set_font_size(f, size);
+        return f;
+    };
+    lxw_format* title = format(true, nullptr, 14);
+    lxw_format* bold = format(true, nullptr);
+    lxw_format* heading = format(true, nullptr);
+    format_set_bottom(heading, LXW_BORDER_THIN);
+    format_set_text_wrap(heading);
+    std::map<std::string, std::pair<lxw_format*, lxw_format*>> byFormat;  // plain, bold
+    for (const char* f : {"number", "integer", "id", "date"}) {
+        const char* pattern = std::string(f) == "number" ? "#,##0.00" : std::string(f) == "integer" ? "#,##0"
+                              : std::string(f) == "id"   ? "0"
+                                                         : "dd/mm/yyyy";
+        byFormat[f] = {format(false, pattern), format(true, pattern)};
     }
-    painter.end();
-}
 
-void commit(QSaveFile& file, const QString& path) {
-    if (!file.commit()) throw ExportError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
+    // Title and criteria, then the heading row, frozen and filtered.
+    lxw_row_t row = 0;
+    worksheet_write_string(sheet, row++, 0, report.pageTitle().c_str(), title);
+    for (const auto& h : report.headings())
+        if (h.find_first_not_of(' ') != std::string::npos) worksheet_write_string(sheet, row++, 0, h.c_str(), nullptr);
+    if (!report.printedOn().empty()) worksheet_write_string(sheet, row++, 0, report.printedOn().c_str(), nullptr);
+    ++row;
+    const lxw_row_t headRow = row;
+    lxw_col_t col = 0;
+    for (const auto& c : report.groupCaptions()) {
+        worksheet_set_column(sheet, col, col, 24, nullptr);
+        worksheet_write_string(sheet, headRow, col++, c.c_str(), heading);
+    }
+    const auto caps = report.captions();
+    for (std::size_t i = 0; i < n; ++i, ++col) {
+        const auto& c = def.columns[i];
+        double width = std::max<double>(c.width, static_cast<double>(caps[i].size()) * 0.6) + 2;
+        if (c.format == "number") width = std::max(width, 14.0);
+        if (c.format == "date") width = std::max(width, 11.0);
+        worksheet_set_column(sheet, col, col, std::min(width, 60.0), nullptr);
+        worksheet_write_string(sheet, headRow, col, caps[i].c_str(), heading);
+    }
+    const lxw_col_t lastCol = col > 0 ? col - 1 : 0;
+    worksheet_freeze_panes(sheet, headRow + 1, 0);
+    row = headRow + 1;
 
-// Column headings and records of the pages, page by page.
-void forEachRecord(const desktop::PreviewContent& content, const std::function<void(const html::Row&)>& heading,
-                   const std::function<void(const html::Row&)>& record, const PageProgress& progress) {
-    bool headed = false;
-    const std::size_t total = content.pageCount();
-    for (std::size_t p = 0; p < total; ++p) {
-        for (const html::Row& row : html::tableRows(content.pageHtml(p))) {
-            if (row.heading && !headed) {
-                headed = true;
-                heading(row);
-            } else if (row.detail) {
-                record(row);
+    long records = 0;
+    bool cancelled = false;
+    report.forEachLine([&](const engine::ReportLine& line) {
+        if (line.kind == engine::LineKind::GroupHeader) return true;
+        const bool total = line.kind != engine::LineKind::Detail;
+        lxw_col_t c = 0;
+        for (std::size_t g = 0; g < levels; ++g, ++c) {
+            if ((line.kind == engine::LineKind::GroupFooter && static_cast<int>(g) == line.level) ||
+                (line.kind == engine::LineKind::GrandTotal && g == 0))
+                worksheet_write_string(sheet, row, c, line.label.c_str(), bold);
+            else if (g < line.groups.size() && !line.groups[g].isNull())
+                worksheet_write_string(sheet, row, c, line.groups[g].toString().c_str(), total ? bold : nullptr);
+        }
+        for (std::size_t i = 0; i < n; ++i, ++c) {
+            const auto& column = def.columns[i];
+            const db::Value& v = i < line.values.size() ? line.values[i] : db::Value();
+            if (v.isNull()) {
+                if (line.kind == engine::LineKind::GrandTotal && levels == 0 && i == 0)
+                    worksheet_write_string(sheet, row, c, line.label.c_str(), bold);
+                continue;
             }
+            const auto formats = byFormat.find(column.format);
+            if (column.format == "date") {
+                if (const auto d = v.toDate()) {
+                    lxw_datetime dt{d->year, d->month, d->day, 0, 0, 0};
+                    worksheet_write_datetime(sheet, row, c, &dt, total ? formats->second.second : formats->second.first);
+                    continue;
+                }
+            } else if (formats != byFormat.end() && !(column.format == "id" && v.isText())) {
+                worksheet_write_number(sheet, row, c, v.toDouble(), total ? formats->second.second : formats->second.first);
+                continue;
+            }
+            worksheet_write_string(sheet, row, c, v.toString().c_str(), total ? bold : nullptr);
         }
-        if (!keepGoing(progress, p + 1, total)) return;
-    }
-}
-
-QByteArray csvLine(const std::vector<std::string>& cells) {
-    QByteArray line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i) line += ',';
-        const std::string& c = cells[i];
-        if (c.find_first_of(",\"\r\n") == std::string::npos) {
-            line += QByteArray::fromStdString(c);
-            continue;
-        }
-        line += '"';
-        for (char ch : c) {
-            if (ch == '"') line += '"';
-            line += ch;
-        }
-        line += '"';
-    }
-    return line + "\r\n";
-}
-
-// A cell text that is a number as reports print one ("1,234.50", "-12"), with its count of decimals.
-// Codes with a leading zero ("007") stay texts.
-std::optional<std::pair<double, int>> asNumber(const std::string& text) {
-    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9]\\d{0,2}(,\\d{3})*|[1-9]\\d*)(\\.(\\d+))?$"));
-    const QString t = QString::fromStdString(text);
-    const auto m = number.match(t);
-    if (!m.hasMatch() || t.size() > 18) return std::nullopt;
-    bool ok = false;
-    const double v = QString(t).remove(',').toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return std::make_pair(v, static_cast<int>(m.captured(4).size()));
-}
-
-QString sheetNameOf(const QString& wanted) {
-    QString name = wanted;
-    name.replace(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")), QStringLiteral(" "));
-    name = name.trimmed().left(31);
-    return name.isEmpty() ? QStringLiteral("Report") : name;
-}
-
-QString bodyOf(const QString& page) {
-    static const QRegularExpression open(QStringLiteral("<body[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = open.match(page);
-    if (!m.hasMatch()) return page;
-    const qsizetype start = m.capturedEnd();
-    const qsizetype end = page.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
-    return page.mid(start, end < start ? -1 : end - start);
-}
-
-QString headOf(const QString& page) {
-    static const QRegularExpression head(QStringLiteral("<head[^>]*>.*</head>"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
-    const auto m = head.match(page);
-    return m.hasMatch() ? m.captured(0) : QStringLiteral("<head><meta charset=\"utf-8\"></head>");
+        ++row;
+        if (line.kind == engine::LineKind::Detail && ++records % 1000 == 0 && progress &&
+            !progress(records, report.recordCount()))
+            cancelled = true;
+        return !cancelled;
+    });
+    if (cancelled) throw engine::ExportCancelled();
+    worksheet_autofilter(sheet, headRow, 0, row > headRow + 1 ? row - 1 : headRow, lastCol);
+    closer.closed = true;
+    const lxw_error err = workbook_close(book);
+    if (err != LXW_NO_ERROR)
+        throw engine::EngineError(engine::kErrExport, "Cannot write '" + file.target() + "': " + lxw_strerror(err));
+    if (progress) progress(report.recordCount(), report.recordCount());
 }
 
 }  // namespace
 
-void writePdf(const desktop::PreviewContent& content, const QString& path, const PageProgress& progress) {
-    if (content.pageCount() == 0) throw ExportError("The report has no pages to export.");
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) throw ExportError("Cannot write " + path.toStdString() + ": " +
-                                                                 probe.errorString().toStdString());
+QString sheetNameOf(const QString& title) {
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")), QStringLiteral(" "));
+    name = name.simplified();
+    if (name.size() > 31) {
+        const qsizetype blank = name.left(32).lastIndexOf(QLatin1Char(' '));
+        name = (blank > 0 ? name.left(blank) : name.left(31)).trimmed();
     }
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setCreator(QStringLiteral("hqreports"));
-    paintPages(content, writer, 0, content.pageCount() - 1, progress);
+    name.remove(QRegularExpression(QStringLiteral("^'+|'+$")));
+    return name.isEmpty() ? QStringLiteral("Report") : name;
 }
 
-void printPages(const desktop::PreviewContent& content, QPrinter& printer, const PageProgress& progress) {
+void registerExportWriters() {
+    engine::registerExportWriter("pdf", writePdf);
+    engine::registerExportWriter("xlsx", writeXlsx);
+}
+
+void printPages(const desktop::PreviewContent& content, QPrinter& printer, const engine::ExportProgress& progress) {
     const std::size_t count = content.pageCount();
     if (count == 0) return;
     std::size_t first = 0, last = count - 1;
@@ -151,94 +199,24 @@ void printPages(const desktop::PreviewContent& content, QPrinter& printer, const
         last = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage())) - 1,
                                        first, last);
     }
-    paintPages(content, printer, first, last, progress);
-}
-
-void writeHtml(const desktop::PreviewContent& content, const QString& path, const PageProgress& progress) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExportError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    const std::size_t total = content.pageCount();
-    for (std::size_t p = 0; p < total; ++p) {
-        const QString page = QString::fromStdString(content.pageHtml(p));
-        if (p == 0) file.write(("<!DOCTYPE html>\n<html>" + headOf(page) + "<body>\n").toUtf8());
-        file.write(bodyOf(page).toUtf8());
-        if (!keepGoing(progress, p + 1, total)) break;
-    }
-    file.write("</body></html>\n");
-    commit(file, path);
-}
-
-std::size_t writeCsv(const desktop::PreviewContent& content, const QString& path, const PageProgress& progress) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExportError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    std::size_t records = 0;
-    forEachRecord(
-        content, [&](const html::Row& r) { file.write(csvLine(r.cells)); },
-        [&](const html::Row& r) {
-            file.write(csvLine(r.cells));
-            ++records;
-        },
-        progress);
-    commit(file, path);
-    return records;
-}
-
-std::size_t writeXlsx(const desktop::PreviewContent& content, const QString& path, const QString& sheetName,
-                      const PageProgress& progress) {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
-    if (!book) throw ExportError("Cannot write " + path.toStdString() + ".");
-    const QByteArray name = sheetNameOf(sheetName).toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    std::map<int, lxw_format*> numberFormats;
-    auto numberFormat = [&](int decimals) {
-        auto& f = numberFormats[decimals];
-        if (!f) {
-            f = workbook_add_format(book);
-            const std::string pattern = decimals ? "#,##0." + std::string(static_cast<std::size_t>(decimals), '0')
-                                                 : std::string("#,##0");
-            format_set_num_format(f, pattern.c_str());
+    printer.setFullPage(true);
+    QPainter painter;
+    bool started = false, cancelled = false;
+    content.forEachPage(first, last, [&](const engine::LaidOutPage& page) {
+        if (!started) {
+            printer.setPageOrientation(page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait);
+            if (!painter.begin(&printer)) throw ExportError("The printer cannot be opened for drawing.");
+            started = true;
+        } else {
+            printer.newPage();
         }
-        return f;
-    };
-    lxw_row_t row = 0;
-    std::size_t records = 0;
-    bool overflow = false;
-    auto put = [&](const html::Row& r, lxw_format* textFormat) {
-        for (std::size_t c = 0; c < r.cells.size() && c < 16384; ++c) {
-            const auto col = static_cast<lxw_col_t>(c);
-            const auto number = textFormat ? std::nullopt : asNumber(r.cells[c]);
-            if (number) worksheet_write_number(sheet, row, col, number->first, numberFormat(number->second));
-            else worksheet_write_string(sheet, row, col, r.cells[c].c_str(), textFormat);
-        }
-        ++row;
-    };
-    forEachRecord(
-        content, [&](const html::Row& r) { put(r, bold); },
-        [&](const html::Row& r) {
-            if (overflow || row >= LXW_ROW_MAX) {
-                overflow = true;
-                return;
-            }
-            put(r, nullptr);
-            ++records;
-        },
-        [&](std::size_t done, std::size_t total) { return !overflow && keepGoing(progress, done, total); });
-    const lxw_error err = workbook_close(book);
-    if (err != LXW_NO_ERROR)
-        throw ExportError("Cannot write " + path.toStdString() + ": " + lxw_strerror(err));
-    if (overflow) {
-        // Half a report in a workbook would pass for the whole one.
-        QFile::remove(path);
-        throw ExportError("The report has more records than one worksheet holds; export it to CSV instead.");
-    }
-    return records;
+        // The page fitted to the sheet, keeping its proportions.
+        const double k = std::min(printer.width() / page.width, printer.height() / page.height);
+        paintPage(painter, page, QRectF(0, 0, page.width * k, page.height * k));
+        if (progress && !progress(page.number, page.pageCount)) cancelled = true;
+        return !cancelled;
+    });
+    if (painter.isActive()) painter.end();
 }
 
 }  // namespace hq::ui

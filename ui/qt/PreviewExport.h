@@ -1,19 +1,14 @@
 #pragma once
-// Printing and exporting a preview's pages. Every function walks the pages one at a time, asking the
-// content for each only when it gets to it, so a long report never sits in memory whole.
-//
-// PDF and print draw the pages as the preview does (a page taller than the sheet goes on as many sheets as
-// it needs). HTML writes the pages one after the other in one document. CSV and XLSX are data only: the
-// column headings once, then one row per record (see HtmlScan.h for how records are marked); both return
-// the number of records written. Failures throw ExportError with a message fit for the user.
+// The writers the desktop front end adds to the report engine: PDF (the laid-out pages painted, as the
+// preview shows them) and XLSX (the records with their group values as columns, typed, under a title and
+// criteria block). registerExportWriters() makes them the engine's writers for .pdf and .xlsx, for the
+// preview and the script driver alike; without a running application the PDF writer starts an offscreen
+// one, so a script exports without a display.
 #include <QString>
-#include <cstddef>
-#include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/Desktop.h"
 
-class QPagedPaintDevice;
 class QPrinter;
 
 namespace hq::ui {
@@ -23,20 +18,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Called after each page with the page done and the count; returning false stops the export.
-using PageProgress = std::function<bool(std::size_t done, std::size_t total)>;
+void registerExportWriters();
 
-void writePdf(const desktop::PreviewContent& content, const QString& path, const PageProgress& progress = {});
-void writeHtml(const desktop::PreviewContent& content, const QString& path, const PageProgress& progress = {});
-std::size_t writeCsv(const desktop::PreviewContent& content, const QString& path,
-                     const PageProgress& progress = {});
-std::size_t writeXlsx(const desktop::PreviewContent& content, const QString& path, const QString& sheetName,
-                      const PageProgress& progress = {});
-// Prints the pages the printer's range asks for (all when none is set).
-void printPages(const desktop::PreviewContent& content, QPrinter& printer, const PageProgress& progress = {});
+// Prints the pages the printer's range asks for (all when none is set), each page fitted to the paper.
+void printPages(const desktop::PreviewContent& content, QPrinter& printer,
+                const engine::ExportProgress& progress = {});
 
-// The width in pixels (96 per inch) that report pages are laid out at: an A4 sheet's width.
-constexpr int kPageWidthPx = 794;
-constexpr int kPageHeightPx = 1123;
+// A workbook sheet's name from a report title: no characters a sheet name may not hold, at most 31
+// characters, cut between words.
+QString sheetNameOf(const QString& title);
 
 }  // namespace hq::ui

@@ -4,10 +4,10 @@
 // (fit width, whole page, a percentage), finds text from the current place onwards across pages, jumps to a
 // group from the group tree, prints, and exports to PDF, Excel (XLSX), CSV and HTML.
 //
-// Pages are asked of the content one at a time as they are shown, searched or exported. The group tree
-// fills in the background a few pages per pass of the event loop, so a long report opens at once.
+// Pages are asked of the content one at a time as they are shown or searched. The group tree fills in the
+// background a few pages per pass of the event loop, so a long report opens at once. Exports run on a
+// worker thread behind a progress dialog with Cancel, so the window stays responsive.
 #include <QMainWindow>
-#include <QTextCursor>
 #include <memory>
 #include <vector>
 
@@ -49,19 +49,25 @@ public:
     // Finds the text after the last match (or from the top of the current page), going on through the
     // following pages and round to the start. False when the report does not hold it.
     bool findNext(const QString& text);
-    QString foundText() const;
+    QString foundText() const;  // the text of the cell found
 
     QTreeWidget* groupTree() const { return groups_; }
     bool groupsComplete() const;
     void jumpToGroup(QTreeWidgetItem* item);
 
-    // Exports by the file's extension (.pdf, .xlsx, .csv, .html/.htm); the number of records written for
-    // the data exports, 0 otherwise. Throws ExportError.
-    std::size_t exportTo(const QString& path);
+    // Exports by the file's extension (.pdf, .xlsx, .csv, .html/.htm) on this thread. Throws.
+    void exportTo(const QString& path);
+    // Exports on a worker thread behind a progress dialog with Cancel; returns when it is done. The
+    // message for the user: where the report went, that it was cancelled, or why it failed.
+    QString exportInBackground(const QString& path);
     // The print dialog, then the pages it asks for.
     void print();
+    // Paper and orientation; the pages are laid out again.
+    void pageSetup();
     // The export dialog: file type and place chosen by the user.
     void exportWithDialog();
+    // A file name for the report made from its title, safe on any file system ("Items in stock 31-03-2024").
+    QString suggestedFileName() const;
 
     PageCanvas* canvas() const { return canvas_; }
 
@@ -91,6 +97,7 @@ private:
     std::size_t indexedPages_ = 0;
     std::vector<QTreeWidgetItem*> groupPath_;  // the last group item met at each level while indexing
     QString lastSearch_;
+    int foundPage_ = -1;
 };
 
 }  // namespace hq::ui

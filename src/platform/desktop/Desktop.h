@@ -3,10 +3,13 @@
 // the library reaches it through current(). Until a host installs one, current() is a RecordingDesktop that
 // writes nowhere.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/PageModel.h"
 
 namespace hq::forms {
 class Control;
@@ -29,13 +32,25 @@ struct PickRequest {
     std::vector<std::vector<std::string>> rows;  // one text per field, in fieldNames order
 };
 
-// What a preview window shows: the rendered report, page by page, produced when asked for.
+// What a preview window shows: the rendered report, page by page, laid out when asked for.
 class PreviewContent {
   public:
     virtual ~PreviewContent() = default;
     virtual std::size_t pageCount() const = 0;
-    // Page `page`, counted from 0.
-    virtual std::string pageHtml(std::size_t page) const = 0;
+    // Page `page`, counted from 0. Throws std::out_of_range past the last page.
+    virtual engine::LaidOutPage page(std::size_t page) const = 0;
+    // Pages first..last (counted from 0) in one pass; the visitor returns false to stop.
+    virtual void forEachPage(std::size_t first, std::size_t last,
+                             const std::function<bool(const engine::LaidOutPage&)>& visit) const {
+        for (std::size_t p = first; p <= last && p < pageCount(); ++p)
+            if (!visit(page(p))) return;
+    }
+    // Writes the report to the file by its extension (.pdf, .xlsx, .csv, .html). Throws with a message for
+    // the user; a failed or cancelled export leaves any earlier file as it was.
+    virtual void exportTo(const std::string& path, const engine::ExportProgress& progress) const = 0;
+    // Lays the pages out again on other paper.
+    virtual void setPageSetup(const engine::PageSetup& setup) const { (void)setup; }
+    virtual engine::PageSetup pageSetup() const { return {}; }
 };
 
 using WindowId = std::uint64_t;  // 0 is "no window"

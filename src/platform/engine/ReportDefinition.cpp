@@ -129,10 +129,11 @@ void readColumns(const Reader& r, const json& root, ReportDefinition& def) {
         c.caption = r.text(columns[i], where, "caption", c.name);
         c.width = r.number(columns[i], where, "width", 12);
         c.format = r.text(columns[i], where, "format", "text");
-        if (c.format != "text" && c.format != "integer" && c.format != "number" && c.format != "date")
-            r.fail(where + ".format", "text, integer, number or date is expected");
+        if (c.format != "text" && c.format != "integer" && c.format != "number" && c.format != "date" &&
+            c.format != "id")
+            r.fail(where + ".format", "text, integer, number, date or id is expected");
         c.align = r.text(columns[i], where, "align",
-                         c.format == "integer" || c.format == "number" ? "right" : "left");
+                         c.format == "integer" || c.format == "number" || c.format == "id" ? "right" : "left");
         if (c.align != "left" && c.align != "right" && c.align != "center")
             r.fail(where + ".align", "left, right or center is expected");
         if (const auto it = columns[i].find("exchange"); it != columns[i].end()) {
@@ -231,7 +232,7 @@ ReportDefinition parseReportDefinition(const std::string& text, const std::strin
     readColumns(r, root, def);
     readLayout(r, root, def);
     def.exchangeRateParameter = r.text(root, "", "exchangeRate", "");
-    def.rowsPerPage = r.number(root, "", "rowsPerPage", 40);
+    def.rowsPerPage = r.number(root, "", "rowsPerPage", 0);
     return def;
 }
 

@@ -35,7 +35,7 @@ struct ColumnDefinition {
     std::string field;            // {table.field}
     std::string caption;          // may show parameter fields: "Value ({DisplayCurrency})"
     int width = 12;               // in characters
-    std::string format = "text";  // text|integer|number|date
+    std::string format = "text";  // text|integer|number|date|id (a number that names something)
     std::string align;            // left|right|center; numbers default to right
     bool exchange = false;        // multiplied by the exchange rate parameter, when the request passes one
 };
@@ -67,7 +67,7 @@ struct ReportDefinition {
     std::vector<SortDefinition> sort;
     std::vector<std::string> headings;
     std::string exchangeRateParameter;  // name of the parameter field holding the rate, e.g. "ExRate"
-    int rowsPerPage = 40;
+    int rowsPerPage = 0;  // at most this many lines on a page; 0: as many as the sheet holds
 
     const ColumnDefinition* column(const std::string& name) const;
 };

@@ -128,4 +128,36 @@ std::unique_ptr<Statement> ReportQuery::groupTotals(std::size_t level) const {
     return prepare(selectSql(list) + " GROUP BY " + keys);
 }
 
+std::unique_ptr<Statement> ReportQuery::groupKeys() const {
+    std::string keys;
+    for (const auto& g : groupSql_) keys += (keys.empty() ? "" : ", ") + g;
+    std::string sql = selectSql(keys.empty() ? "1" : keys);
+    if (!orderSql_.empty()) sql += " ORDER BY " + orderSql_;
+    return prepare(sql);
+}
+
+std::vector<double> ReportQuery::magnitudes() const {
+    std::vector<double> out(definition_.columns.size(), 0.0);
+    std::vector<std::size_t> asked;
+    std::string list;
+    for (std::size_t i = 0; i < definition_.columns.size(); ++i) {
+        const auto& c = definition_.columns[i];
+        if (c.format != "number" && c.format != "integer") continue;
+        bool summed = false;
+        for (const auto& t : definition_.totals) summed |= t.column == c.name && t.function != "count";
+        for (const auto& g : definition_.groups)
+            for (const auto& s : g.subtotals) summed |= s == c.name;
+        list += std::string(list.empty() ? "" : ", ") + (summed ? "sum(abs(" : "max(abs(") + columnSql_[i] + "))";
+        asked.push_back(i);
+    }
+    if (asked.empty()) return out;
+    auto stmt = prepare(selectSql(list));
+    if (stmt->step())
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const auto v = stmt->value(static_cast<int>(k));
+            out[asked[k]] = v.isNull() ? 0.0 : v.toDouble();
+        }
+    return out;
+}
+
 }  // namespace hq::engine

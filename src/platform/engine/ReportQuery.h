@@ -35,6 +35,11 @@ class ReportQuery {
     // Subtotals of the group at LEVEL for each distinct key path: keys of levels 0..LEVEL, then one sum
     // per subtotal column.
     std::unique_ptr<Statement> groupTotals(std::size_t level) const;
+    // The group keys alone, one row per record in report order: where groups begin, without the columns.
+    std::unique_ptr<Statement> groupKeys() const;
+    // For each column, the largest magnitude any of its printed figures can reach over the selection:
+    // sum(abs) where the column is totalled, max(abs) where it is not; 0 for text and date columns.
+    std::vector<double> magnitudes() const;
 
   private:
     std::string selectSql(const std::string& list) const;

@@ -38,6 +38,8 @@ std::string date(const std::string& iso) {
 std::string formatValue(const db::Value& value, const std::string& format) {
     if (value.isNull()) return "";
     if (format == "integer") return grouped(value.toInt());
+    // Batch, document and other numbers that name something print as they are keyed, without separators.
+    if (format == "id") return value.isText() ? value.toString() : std::to_string(value.toInt());
     if (format == "number") return amount(value.toDouble());
     if (format == "date") return date(value.toString());
     return value.toString();

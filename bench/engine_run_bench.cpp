@@ -90,8 +90,8 @@ void BM_EngineCountAndFirstPage(benchmark::State& state) {
         engine.ParameterField(0, "ExRate;1.5;true");
         engine.SelectionFormula(kFormula);
         engine.Run(1);
-        const std::string html = engine.lastReport()->pageHtml(1);
-        benchmark::DoNotOptimize(html.size());
+        const auto page = engine.lastReport()->layoutPage(1);
+        benchmark::DoNotOptimize(page.bands.size());
         state.counters["records"] = static_cast<double>(engine.RecordCount());
     }
     state.counters["peak_rss_mb"] = peakRssMb();

@@ -424,6 +424,16 @@ void RenderedReport::forEachPage(int first, int last, const std::function<bool(c
     }
 }
 
+void RenderedReport::forEachRow(const std::function<void(const std::vector<db::Value>&)>& visit) const {
+    auto stmt = query_->rows(0, -1);
+    const int columns = static_cast<int>(definition().columns.size());
+    std::vector<db::Value> values(static_cast<std::size_t>(columns));
+    while (stmt->step()) {
+        for (int i = 0; i < columns; ++i) values[static_cast<std::size_t>(i)] = stmt->value(i);
+        visit(values);
+    }
+}
+
 void RenderedReport::forEachLine(const std::function<bool(const ReportLine&)>& visit) const {
     if (recordCount_ == 0) return;
     LineReader reader(*this, 0, -1);

@@ -64,6 +64,8 @@ class RenderedReport {
     LaidOutPage layoutPage(int number) const;
     // Pages first..last laid out one after the other in one pass; the visitor returns false to stop.
     void forEachPage(int first, int last, const std::function<bool(const LaidOutPage&)>& visit) const;
+    // Every selected record in report order, one at a time: the column values (exchange rate applied).
+    void forEachRow(const std::function<void(const std::vector<db::Value>&)>& visit) const;
     // Every line of the report in order, in one pass.
     void forEachLine(const std::function<bool(const ReportLine&)>& visit) const;
 

@@ -142,6 +142,19 @@ TEST_F(RenderTest, ThePageCarriesTheTitleAndPutsThePrintedStampInTheFooter) {
         }
 }
 
+TEST_F(RenderTest, PageSetupLaysThePagesOutAgain) {
+    const auto report = run(40, {});
+    const auto portrait = report->layoutPage(1);
+    EXPECT_LT(portrait.width, portrait.height) << "a narrow report stays upright";
+    PageSetup setup = report->pageSetup();
+    setup.orientation = PageSetup::Orientation::Landscape;
+    report->setPageSetup(setup);
+    const auto landscape = report->layoutPage(1);
+    EXPECT_GT(landscape.width, landscape.height);
+    EXPECT_GT(landscape.bands.back().y, 0);
+    EXPECT_LT(landscape.bands.back().y + landscape.bands.back().height, landscape.height) << "the footer is on the sheet";
+}
+
 TEST_F(RenderTest, HtmlWritesEveryLaidOutPageAndEscapesText) {
     const auto report = run(4, {"ReportName;Items in Stock  - Main;True", "UserName;admin;true"});
     std::ostringstream out;

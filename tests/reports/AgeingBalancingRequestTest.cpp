@@ -198,7 +198,7 @@ TEST_F(AgeingBalancingTest, BalanceClosingMatchesStock) {
         const std::string csv = out.str();
         const bool quantities = std::string(type) == "optDetailed";
         // a1 at the shop: 4 received, 1 sold in the period; 3 left at cost 2 each.
-        EXPECT_NE(csv.find(quantities ? ",0,4,1,3" : ",0,8,2,6"), std::string::npos) << csv;
+        EXPECT_NE(csv.find(quantities ? ",0.00,4.00,1.00,3.00" : ",0.00,8.00,2.00,6.00"), std::string::npos) << csv;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "entry/BasHQReports.h"
 #include "entry/Settings.h"
 #include "platform/desktop/RecordingDesktop.h"
+#include "platform/engine/ReportExport.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/UserActions.h"
 #include "reports/EngineControl.h"
@@ -77,7 +78,7 @@ class CompanyScope : public ::testing::Test {
         const auto report = reports::crptReport().lastReport();
         if (!report) return {};
         std::ostringstream out;
-        report->writeCsv(out);
+        engine::writeCsv(*report, out);
         return out.str();
     }
 

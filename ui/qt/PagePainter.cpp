@@ -1,6 +1,10 @@
 #include "qt/PagePainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <map>
+
+#include "platform/engine/TextMetrics.h"
 #include <QPainter>
 
 namespace hq::ui {
@@ -16,14 +20,6 @@ QFont reportFont(double size, bool bold) {
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-Qt::Alignment alignmentOf(engine::Align a) {
-    switch (a) {
-        case engine::Align::Right: return Qt::AlignRight;
-        case engine::Align::Center: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
-    }
 }
 
 }  // namespace
@@ -56,8 +52,28 @@ void paintPage(QPainter& painter, const engine::LaidOutPage& page, const QRectF&
         painter.drawLine(QPointF(rule.x1 * kUnit, rule.y1 * kUnit), QPointF(rule.x2 * kUnit, rule.y2 * kUnit));
     }
     painter.setPen(Qt::black);
+    // Text goes on its baseline at a place worked out from the layout's own widths (the font's advances,
+    // the same the layout measured with): no text layout per cell, which is most of a PDF's time.
+    struct Face {
+        QFont font;
+        double ascent = 0, descent = 0;
+    };
+    std::map<std::pair<int, bool>, Face> faces;
+    auto face = [&](double size, bool bold) -> const Face& {
+        const auto key = std::make_pair(static_cast<int>(size * kUnit + 0.5), bold);
+        auto it = faces.find(key);
+        if (it == faces.end()) {
+            Face f{reportFont(size, bold)};
+            const QFontMetricsF metrics(f.font);
+            f.ascent = metrics.ascent();
+            f.descent = metrics.descent();
+            it = faces.emplace(key, f).first;
+        }
+        return it->second;
+    };
     for (const auto& band : page.bands) {
-        painter.setFont(reportFont(band.fontSize, band.bold));
+        const Face& f = face(band.fontSize, band.bold);
+        painter.setFont(f.font);
         for (const auto& cell : band.cells) {
             if (cell.text.empty()) continue;
             const QString text = QString::fromStdString(cell.text);
@@ -65,11 +81,13 @@ void paintPage(QPainter& painter, const engine::LaidOutPage& page, const QRectF&
             // Lines of a broken caption sit on the bottom of the band, like one-line captions beside them.
             const double each = band.kind == engine::BandKind::Captions ? band.fontSize * 1.25 : band.height;
             double top = band.y + band.height - each * static_cast<double>(lines.size());
-            for (const auto& line : lines) {
-                const QRectF box(cell.x * kUnit, top * kUnit, cell.width * kUnit, each * kUnit);
-                painter.drawText(box, static_cast<int>(alignmentOf(cell.align) | Qt::AlignVCenter | Qt::TextDontClip),
-                                 line);
-                top += each;
+            for (qsizetype i = 0; i < lines.size(); ++i, top += each) {
+                const double width = engine::textWidth(lines[i].toStdString(), band.fontSize, band.bold);
+                double x = cell.x;
+                if (cell.align == engine::Align::Right) x = cell.x + cell.width - width;
+                else if (cell.align == engine::Align::Center) x = cell.x + (cell.width - width) / 2;
+                const double baseline = top * kUnit + (each * kUnit + f.ascent - f.descent) / 2;
+                painter.drawText(QPointF(x * kUnit, baseline), lines[i]);
             }
         }
     }

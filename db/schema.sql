@@ -381,7 +381,7 @@ CREATE TABLE MOiGodownStock (
     gsCost         REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (gsGodownID, gsItemID, gsShipmentID)
 );
-CREATE INDEX ixGodownStockItem ON MOiGodownStock(gsItemID);
+CREATE INDEX ixGodownStockItem ON MOiGodownStock(gsItemID, gsGodownID, gsStock);
 
 -- Stock per shop, item and shipment.
 CREATE TABLE MOsShopStock (
@@ -393,7 +393,7 @@ CREATE TABLE MOsShopStock (
     Cost         REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (ShopID, ItemID, ShipmentID)
 );
-CREATE INDEX ixShopStockItem ON MOsShopStock(ItemID);
+CREATE INDEX ixShopStockItem ON MOsShopStock(ItemID, ShopID, Stock);
 
 -- Stock per godown, bin location and item, and per shop, bin location and item: the sums of the movements
 -- booked to each bin (BinKey is the bin, 0 for movements booked to none), so that a location's stock by

@@ -1,28 +1,35 @@
 -- Items out of stock across the company or a department (with its sub-departments): items kept at some
 -- location of the scope whose stock there adds up to nothing or less. Parameters: :strcategory (comma-joined
 -- category ids, empty for all), :intdeptID (0 = whole company).
+-- Each item's stock is summed from its own rows of the stock tables (through their item indexes), so the
+-- report reads the stock of the items it tests and never totals every location's stock of every item.
 WITH RECURSIVE dept(id) AS (
     SELECT DepartmentID FROM aDepartmentMaster WHERE DepartmentID = coalesce(CAST(:intdeptID AS INTEGER), 0)
     UNION SELECT d.DepartmentID FROM aDepartmentMaster d JOIN dept ON d.ParentDepartmentID = dept.id
 ),
-kept AS (
-    SELECT d.ItemID, s.DepartmentID FROM aShopItemDetail d JOIN aShops s ON s.ShopID = d.ShopID
-    UNION SELECT d.ItemID, g.DepartmentID FROM aGodownDetail d JOIN aGodown g ON g.GodownID = d.GodownID
-),
-stock AS (
-    SELECT l.ItemID, coalesce(s.DepartmentID, g.DepartmentID) AS DepartmentID, l.Stock
-    FROM vwLocationStock l
-    LEFT JOIN aShops s ON l.LocationType = 'S' AND s.ShopID = l.LocationID
-    LEFT JOIN aGodown g ON l.LocationType = 'G' AND g.GodownID = l.LocationID
-)
-SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription, i.Active,
-       i.ReorderLevel, coalesce((SELECT sum(st.Stock) FROM stock st WHERE st.ItemID = i.ItemID
-                                 AND (coalesce(CAST(:intdeptID AS INTEGER), 0) <= 0 OR st.DepartmentID IN (SELECT id FROM dept))), 0)
+scope(everywhere) AS (SELECT CASE WHEN coalesce(CAST(:intdeptID AS INTEGER), 0) <= 0 THEN 1 ELSE 0 END),
+item AS (
+    SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
+           i.Active, i.ReorderLevel,
+           coalesce((SELECT sum(g.gsStock) FROM MOiGodownStock g
+                     WHERE g.gsItemID = i.ItemID
+                       AND (p.everywhere = 1 OR g.gsGodownID IN (SELECT o.GodownID FROM aGodown o
+                                                                 WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)
+         + coalesce((SELECT sum(s.Stock) FROM MOsShopStock s
+                     WHERE s.ItemID = i.ItemID
+                       AND (p.everywhere = 1 OR s.ShopID IN (SELECT o.ShopID FROM aShops o
+                                                             WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)
            AS Stock
-FROM aItem i
-JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
-WHERE i.ItemID IN (SELECT ItemID FROM kept WHERE coalesce(CAST(:intdeptID AS INTEGER), 0) <= 0 OR DepartmentID IN (SELECT id FROM dept))
-  AND (coalesce(:strcategory, '') = '' OR ',' || :strcategory || ',' LIKE '%,' || i.ItemCategoryID || ',%')
-  AND coalesce((SELECT sum(st.Stock) FROM stock st WHERE st.ItemID = i.ItemID
-                AND (coalesce(CAST(:intdeptID AS INTEGER), 0) <= 0 OR st.DepartmentID IN (SELECT id FROM dept))), 0) <= 0
-ORDER BY c.CategoryNameDescription, i.ItemCode
+    FROM scope p
+    CROSS JOIN aItem i
+    JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
+    WHERE (coalesce(:strcategory, '') = '' OR ',' || :strcategory || ',' LIKE '%,' || i.ItemCategoryID || ',%')
+      AND (EXISTS (SELECT 1 FROM aShopItemDetail d JOIN aShops s ON s.ShopID = d.ShopID
+                   WHERE d.ItemID = i.ItemID AND (p.everywhere = 1 OR s.DepartmentID IN (SELECT id FROM dept)))
+           OR EXISTS (SELECT 1 FROM aGodownDetail d JOIN aGodown g ON g.GodownID = d.GodownID
+                      WHERE d.ItemID = i.ItemID AND (p.everywhere = 1 OR g.DepartmentID IN (SELECT id FROM dept))))
+)
+SELECT ItemID, ItemCode, ItemDescription, Brand, ItemCategoryID, CategoryNameDescription, Active, ReorderLevel, Stock
+FROM item
+WHERE Stock <= 0
+ORDER BY CategoryNameDescription, ItemCode

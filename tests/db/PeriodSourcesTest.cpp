@@ -331,6 +331,54 @@ TEST_F(PeriodSources, StockAsOnADayAndOverAPeriodKeepsItsFigures) {
     for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
 }
 
+// Items out of stock, summed per item from the stock tables, against the form that totals every location's
+// stock first. Besides the fixture's stocked items: one kept at a shop that never moved, one short at a shop
+// of North's sub-department while its godown in East holds some, and one a shop of East sold into minus.
+TEST_F(PeriodSources, StockOutItemsKeepTheirRows) {
+    const int gadgets = suite.addCategory("Gadgets");
+    const int idle = suite.addItem(gadgets, "D4", "Sony"), split = suite.addItem(gadgets, "E5", "Lego");
+    const int oversold = suite.addItem(gadgets, "F6", "Sony");
+    suite.addShopItem(s2, idle);
+    auto move = [&](int godown, int shop, int item, double in, double out) {
+        hq::test::MovementSpec m;
+        m.type = in > 0 ? "RCV" : "SAL";
+        m.date = "2024-03-10";
+        m.godownId = godown;
+        m.shopId = shop;
+        m.itemId = item;
+        m.qtyIn = in;
+        m.qtyOut = out;
+        m.unitCost = 3.15;
+        suite.addMovement(m);
+    };
+    move(g2, 0, split, 5, 0);
+    move(0, s1, split, 0, 8);
+    move(0, s2, oversold, 2, 0);
+    move(0, s2, oversold, 0, 2.5);
+    const std::string all = "SELECT * FROM (SOURCE)";
+    const std::string ids = std::to_string(gadgets) + "," + std::to_string(suite.addCategory("Empty"));
+    struct Case {
+        Params params;
+        std::string what;
+    };
+    const Case cases[] = {
+        {{{"intdeptID", "0"}, {"strcategory", ""}}, "the whole company"},
+        {{{"strcategory", ""}}, "no department passed: the whole company"},
+        {{{"intdeptID", std::to_string(north)}, {"strcategory", ""}}, "a department with its sub-department"},
+        {{{"intdeptID", std::to_string(east)}, {"strcategory", ""}}, "a department whose godown holds stock"},
+        {{{"intdeptID", "0"}, {"strcategory", ids}}, "chosen categories"},
+        {{{"intdeptID", std::to_string(south)}, {"strcategory", std::to_string(suite.addCategory("Other"))}},
+         "a category with none"},
+    };
+    for (const auto& k : cases) compare("spcompstockout", all, k.params, k.what);
+    std::string east = " ";
+    for (const auto& row : run(suite.handle(), readFile(std::string(HQ_SOURCE_DIR) + "/db/procedures/spcompstockout.sql"),
+                               all, {{"intdeptID", std::to_string(this->east)}, {"strcategory", ""}}))
+        east += row[1].text + " ";
+    EXPECT_EQ(east, " D4 F6 C3 ") << "East, by category: the idle item, the oversold one and the one its shop bin sent out, "
+                                     "not the item its godown holds";
+}
+
 }  // namespace
 
 namespace {

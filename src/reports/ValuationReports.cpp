@@ -102,7 +102,10 @@ std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
     if (!state.blnAllCategories)
         return " {spInventoryValueAsOnDate;1.ItemCategoryID} " + state.strCategoryFormula + " " + brandPart +
                distributorPart;
-    return {};
+    // No category narrows the valuation, but a brand or distributor (chosen, or the group's brands) still
+    // does: the heading names them, so the records must keep to them.
+    const std::string rest = brandPart + distributorPart;
+    return rest.empty() ? rest : rest.substr(std::string_view(" and ").size());
 }
 
 void valuationSummary(const RequestWriter& out) {

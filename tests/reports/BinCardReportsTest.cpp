@@ -360,6 +360,23 @@ const FlowCase kFlowCases[] = {
      "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]",
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND ItemID = $b1 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
+    // One day asked for (from = to) is a valid period of one day.
+    {"GodownOneDay",
+     [](auto& t) {
+         t.window->picker("dtpBinCardFrom").setValue(Date{2024, 2, 10});
+         t.window->picker("dtpBinCardTo").setValue(Date{2024, 2, 10});
+         t.choose("cboBinGdn", "Main Godown");
+         t.set("chkclearall", 1);
+     },
+     "\\Reports\\rptgdnitemflowanalysis.rpt",
+     {{"0", "strReportName;Item Flow Analysis - Main Godown;true"},
+      {"1", "strFromToDates;From 10/02/2024 To 10/02/2024;true"}, {"2", "strUsername;anne;true"},
+      {"3", "strfromdate;20240210;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
+      {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
+      {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
+     " {vwgdnBinCard.GDate} >=  date(2024,02,10)  and  {vwgdnBinCard.GDate} <= date( 2024,02,10 )  "
+     "and{vwgdnBinCard.godownid}= $G",
+     "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND MovementDate = '2024-02-10'"},
 };
 
 class FlowCases : public BinCardTest, public ::testing::WithParamInterface<FlowCase> {};

@@ -70,6 +70,8 @@ std::map<std::string, std::string> with(std::map<std::string, std::string> base,
 
 const std::string kGodownAll = godownCount("t.s <> 0");
 const std::string kGodownBeverages = godownCount("t.s <> 0 AND i.ItemCategoryID = $B AND i.Brand = 'Acme'");
+const std::string kGodownApparelONeill =
+    godownCount("t.s <> 0 AND i.ItemCategoryID = $A AND i.Brand = 'O''Neill'");
 const std::string kGodownNegative = godownCount("t.s < 0");
 
 const StockCase kCases[] = {
@@ -91,6 +93,19 @@ const StockCase kCases[] = {
      "{vwgodownstockitemwithnegative.stock}<>0 and  {aItemCategory.ItemCategoryID} in [$B] and "
      "{agodowndetail.GodownID} = $G and {aitem.brand}='Acme' and {aitem.active}=1",
      "Report inv7 - Main Godown - Beverages", kGodownBeverages.c_str()},
+    // A brand with an apostrophe: its quote doubled in the formula.
+    {"GodownCategoryAndApostropheBrand",
+     [](auto& t) {
+         t.choose("cboGodown", "Main Godown");
+         t.pick("lstHcategory", "Apparel");
+         t.choose("cboBranded", "O'Neill");
+     },
+     "\\Reports\\rptgodownstockitems.rpt",
+     with(kGodownPlain, {{"0", "strReportName;Items in Stock   - O'Neill- Main Godown;True"}}),
+     "{vwgodownstockitemwithnegative.stock}<>0 and  {aItemCategory.ItemCategoryID} in [$A] and "
+     "{agodowndetail.GodownID} = $G and {aitem.brand}='O''Neill' and {aitem.active}=1",
+     "Report inv7 - Main Godown - Apparel",
+     kGodownApparelONeill.c_str()},
     {"GodownNegative",
      [](auto& t) {
          t.set("chknegstock", 1);
@@ -154,6 +169,21 @@ const StockCase kCases[] = {
     {"GodownLocationWise",
      [](auto& t) {
          t.set("chkLocWise(0)", 1);
+         t.choose("cboGodown", "Main Godown");
+     },
+     "\\reports\\rptGodownLocationOpeningStock.rpt",
+     {{"0", "strReportName;Items in Stock  - Location Wise  - Main Godown;True"}, {"1", "@strBrandName;;true"},
+      {"2", "@intGodownId;$G;true"}, {"3", "@intLocationID;0;true"}, {"4", "@intItemID;0;true"},
+      {"5", "Partcode;0;true"}, {"6", "@OpeningStockYesNo;0;true"}, {"7", "@NegativeStockYesNo;0;true"},
+      {"8", "@strItemCategoryIDs;;true"}, {"9", "CallType;P;true"}},
+     nullptr, "Report inv7",
+     "SELECT count(*) FROM (SELECT LocationID, ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement "
+     "WHERE GodownID = $G GROUP BY LocationID, ItemID) WHERE s <> 0"},
+    // The same with only active items asked for: no formula is handed over, so none may be extended.
+    {"GodownLocationWiseActive",
+     [](auto& t) {
+         t.set("chkLocWise(0)", 1);
+         t.set("chkActive", 1);
          t.choose("cboGodown", "Main Godown");
      },
      "\\reports\\rptGodownLocationOpeningStock.rpt",

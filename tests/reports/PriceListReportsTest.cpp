@@ -59,6 +59,13 @@ const FamilyCase kCases[] = {
                       {"2", "strReportname;Discount List - Acme- Active Items ;true"}}),
      "{aitem.active}=1  and {aitem.brand}='Acme'", "Report inv1 - Active Items",
      kActiveAcmeShopItems.c_str()},
+    {"DiscountCompanyActiveApostropheBrand", "inv1", [](auto& t) { t.choose("cboBranded", "O'Neill"); },
+     "\\Reports\\rptDiscountList.rpt",
+     with(kDiscount, {{"1", "strReportname;Discount List -O'Neill;true"},
+                      {"2", "strReportname;Discount List - O'Neill- Active Items ;true"}}),
+     "{aitem.active}=1  and {aitem.brand}='O''Neill'", "Report inv1 - Active Items",
+     "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE i.Active = 1 AND "
+     "i.Brand = 'O''Neill'"},
     // All categories, any status, no brand: every discounted item (not the items of a brand named '').
     {"DiscountCompanyEverything", "inv1", [](auto& t) { t.set("chkActive", 0); }, "\\Reports\\rptDiscountList.rpt",
      with(kDiscount, {{"2", "strReportname;Discount List;true"}}), nullptr, "Report inv1 ",

@@ -43,6 +43,18 @@ const FamilyCase kCases[] = {
       {"5", "strDepartmentName;Head Office;true"}},
      " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='Acme' ", "Report inv6 - Main Shop",
      "SELECT count(*) FROM vwShopStockOut WHERE ShopID = $S AND Brand = 'Acme'"},
+    {"StockOutShopApostropheBrand", "inv6",
+     [](auto& t) {
+         t.set("chkActive", 0);
+         t.choose("cboinvshop", "Main Shop");
+         t.choose("cboBranded", "O'Neill");
+     },
+     "\\Reports\\rptshopstockout.rpt",
+     {{"0", "ReportName;Stock out Items - Main ShopO'Neill;True"}, {"1", "strFromToDates; ;true"},
+      {"2", "intUserID;$U;true"}, {"3", "intShopID;$S;true"}, {"4", "strUserName;anne;true"},
+      {"5", "strDepartmentName;Head Office;true"}},
+     " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='O''Neill' ", "Report inv6 - Main Shop",
+     "SELECT count(*) FROM vwShopStockOut WHERE ShopID = $S AND Brand = 'O''Neill'"},
     {"SerialInStockShop", "serialitemstock", [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
      "\\Reports\\rptserialnoitemsshopstock.rpt", kSerial, "{vwserialnoitemsshopstock.shopid}=$S",
      "Report serialitemstock", "SELECT count(*) FROM aItemSerialNo WHERE ShopID = $S AND Status = 'S'"},

@@ -71,6 +71,25 @@ const FamilyCase kCases[] = {
      "Report inv2",
      "SELECT count(*) FROM (SELECT m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m JOIN aItem i "
      "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $B AND i.Brand = 'Acme' GROUP BY m.ItemID) WHERE s <> 0"},
+    // A brand with an apostrophe reaches the formula with its quote doubled, on both roads.
+    {"SummaryCategoryAndApostropheBrand", "inv2",
+     [](auto& t) {
+         t.pick("lstHcategory", "Apparel");
+         t.choose("cboBranded", "O'Neill");
+     },
+     "\\Reports\\rptTotalInventoryValueDateWise.rpt",
+     with(kSummary, {{"0", "strReportName;Inventory Valuation Summary - O'Neill;true"}}),
+     "{spInventoryValueAsOnDate;1.ItemCategoryID}  in [$A] and {spInventoryValueAsOnDate;1.brand}='O''Neill'",
+     "Report inv2",
+     "SELECT count(*) FROM (SELECT m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m JOIN aItem i "
+     "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $A AND i.Brand = 'O''Neill' GROUP BY m.ItemID) WHERE s <> 0"},
+    // A brand (or distributor) alone still narrows the valuation: the heading names it, so must the records.
+    {"SummaryApostropheBrandAlone", "inv2", [](auto& t) { t.choose("cboBranded", "O'Neill"); },
+     "\\Reports\\rptTotalInventoryValueDateWise.rpt",
+     with(kSummary, {{"0", "strReportName;Inventory Valuation Summary - O'Neill;true"}}),
+     "{spInventoryValueAsOnDate;1.brand}='O''Neill'", "Report inv2",
+     "SELECT count(*) FROM (SELECT m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m JOIN aItem i "
+     "ON i.ItemID = m.ItemID WHERE i.Brand = 'O''Neill' GROUP BY m.ItemID) WHERE s <> 0"},
     {"SummaryGodownOnAnEarlierDate", "inv2",
      [](auto& t) {
          t.choose("cboGodown", "Main Godown");

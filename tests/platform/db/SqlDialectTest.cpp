@@ -22,6 +22,9 @@ const Case kCases[] = {
     // Concatenation: every "+" of a chain that holds a text operand.
     {"cast chain", "select '01/'+cast(StartMonth as varchar) + '/'+ cast(StartYear as varchar) from f",
      "select '01/'||cast(StartMonth as text) || '/'|| cast(StartYear as text) from f"},
+    // Two character casts joined with nothing else: text, not a numeric sum.
+    {"cast plus cast", "select cast(a as varchar)+cast(b as varchar) from t",
+     "select cast(a as text)||cast(b as text) from t"},
     {"columns joined by a literal", "select a.first + ' ' + a.last from t a",
      "select a.first || ' ' || a.last from t a"},
     {"text operand at the end", "select a + b + 'x' from t", "select a || b || 'x' from t"},

@@ -12,17 +12,17 @@ namespace {
 constexpr const char* kSchema = R"(
 CREATE TABLE aItemCategory (ItemCategoryID INTEGER PRIMARY KEY, CategoryName TEXT COLLATE NOCASE);
 CREATE TABLE aitem (ItemID INTEGER PRIMARY KEY, ItemCode TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE,
-                    brand TEXT COLLATE NOCASE, active INTEGER, ItemCategoryID INTEGER, Created DATE);
+                    brand TEXT COLLATE NOCASE, active INTEGER, ItemCategoryID INTEGER, Created DATE, Shelf);
 CREATE TABLE agodowndetail (GodownID INTEGER, ItemID INTEGER, stock REAL, cost REAL);
 CREATE VIEW vwgodownstockitemwithnegative AS
     SELECT GodownID AS gsGodownID, ItemID, stock, cost, stock * cost AS value FROM agodowndetail;
 INSERT INTO aItemCategory VALUES (10, 'Hardware'), (20, 'Garden'), (30, 'Kitchen');
 INSERT INTO aitem VALUES
-    (1, 'A001', 'Widget', 'Acme', 1, 10, '2024-01-05'),
-    (2, 'A002', 'O''Brien''s bolt', 'acme', 1, 10, '2024-02-10'),
-    (3, 'B001', 'Gadget', 'Zenith', 0, 20, '2024-03-15'),
-    (4, 'B002', 'Größe', NULL, 1, 20, NULL),
-    (5, 'C001', 'Say "hi"', 'Zenith', 1, 30, '2024-12-31');
+    (1, 'A001', 'Widget', 'Acme', 1, 10, '2024-01-05', 'Top'),
+    (2, 'A002', 'O''Brien''s bolt', 'acme', 1, 10, '2024-02-10', 'top'),
+    (3, 'B001', 'Gadget', 'Zenith', 0, 20, '2024-03-15', 'Low'),
+    (4, 'B002', 'Größe', NULL, 1, 20, NULL, NULL),
+    (5, 'C001', 'Say "hi"', 'Zenith', 1, 30, '2024-12-31', 'LOW');
 INSERT INTO agodowndetail VALUES
     (1, 1, 5, 2.5), (1, 2, 0, 1.0), (1, 3, -2, 4.0), (1, 4, 10, 1.25), (1, 5, 3, 10.0),
     (2, 1, 7, 2.5), (2, 5, 1, 10.0);

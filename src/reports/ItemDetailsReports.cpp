@@ -33,12 +33,16 @@ void companyRoad(ItemListRun& run) {
                      ? "Reportname;Item Details - " + run.status + "-" + run.brandText + ";true"
                      : "Reportname;Item Details -" + run.status + ";true");
     const bool all = ticked(run.w, "chkHAll");
+    // All categories asked for by a group that may not see every category: the group's categories.
+    const std::string groupCategories = all && !state.blnAllCategories && !state.strCategoryFormula.empty()
+                                            ? " and {aitem.itemcategoryid}" + state.strCategoryFormula
+                                            : std::string();
     if (run.active || run.inactive) {
         const std::string flag = run.active ? "1" : "0";
         if (!run.brandPart.empty())
-            run.formula = " {aitem.active}=" + flag + " " + run.brandPart;
+            run.formula = " {aitem.active}=" + flag + " " + run.brandPart + groupCategories;
         else if (all)
-            run.formula = " {aitem.active}=" + flag + "  ";
+            run.formula = " {aitem.active}=" + flag + "  " + groupCategories;
         else
             run.formula = "{aItemCategory.ItemCategoryID} in [" + run.ids + "]" + " and {aitem.active}=" + flag;
         out.appendTitle(run.active ? " - Active Items" : " - inactive Items");

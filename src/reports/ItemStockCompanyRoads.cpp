@@ -10,17 +10,34 @@
 namespace hq::reports {
 namespace {
 
+// What the user's group may see when the panel does not narrow it: its brands when no brand is chosen, its
+// categories when all categories are asked for. Empty for a group that sees everything.
+struct GroupRights {
+    std::string brands, categories;
+};
+
+GroupRights groupRights(const ItemStockRun& run) {
+    const auto& state = run.request.state;
+    GroupRights rights;
+    if (!chosen(run.window, "cboBranded") && !state.blnAllBrands)
+        rights.brands = " and {aitem.brand} " + state.strBrandFormulaFilter;
+    if (!run.categories && !state.blnAllCategories && !state.strCategoryFormula.empty())
+        rights.categories = " and {aItemCategory.ItemCategoryID}" + state.strCategoryFormula;
+    return rights;
+}
+
 void companyCategoryFormula(ItemStockRun& run) {
     const std::string in = "{aItemCategory.ItemCategoryID} in [" + run.categoryIds + "]";
+    const std::string brands = run.brandClause + groupRights(run).brands;
     if (!run.negative) {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}<>0 and " + in + run.brandClause;
+        run.formula = "{vwsellingtotalstockwithnegative.stock}<>0 and " + in + brands;
         run.appendTitle(" -  " + run.categoryNames);
     } else {
-        run.formula = in + "and {vwsellingtotalstockwithnegative.stock}<0" + run.brandClause;
+        run.formula = in + "and {vwsellingtotalstockwithnegative.stock}<0" + brands;
         run.appendTitle(" -  Negative Stock -" + run.categoryNames);
     }
     if (run.stockItems) {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}>0 and " + in + run.brandClause;
+        run.formula = "{vwsellingtotalstockwithnegative.stock}>0 and " + in + brands;
         run.appendTitle(" -  " + run.categoryNames);
     }
 }
@@ -29,19 +46,20 @@ void companyAllCategoriesFormula(ItemStockRun& run) {
     const auto& w = run.window;
     const auto& state = run.request.state;
     const std::string categoryText = w.combo("cboHCategory").text();
+    const GroupRights rights = groupRights(run);
     if (!run.negative) {
         if (chosen(w, "cboBranded"))
-            run.formula = "{aItem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
+            run.formula = "{aItem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'" + rights.categories;
         else if (!state.blnAllBrands)
-            run.formula = " {aitem.brand} " + state.strBrandFormulaFilter;
+            run.formula = " {aitem.brand} " + state.strBrandFormulaFilter + rights.categories;
         else
-            run.formula.clear();
+            run.formula = rights.categories.empty() ? std::string() : rights.categories.substr(5);
     } else {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}<0" + run.brandClause;
+        run.formula = "{vwsellingtotalstockwithnegative.stock}<0" + run.brandClause + rights.brands + rights.categories;
         run.appendTitle(" -  Negative Stock -" + categoryText + " - All Categories");
     }
     if (run.stockItems) {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}>0" + run.brandClause;
+        run.formula = "{vwsellingtotalstockwithnegative.stock}>0" + run.brandClause + rights.brands + rights.categories;
         run.appendTitle(" -  " + categoryText + " - All Categories");
     }
 }

@@ -50,6 +50,12 @@ FamilyOutcome buildCompanyLocationReport(RequestContext& request) {
         formula += " And {vwCompanyTotalStock.ItemCategoryID} in [" + request.criteria.categoryIds + "]";
     else
         formula += " ";
+    // A department login, or a group kept to some shops or godowns, sees the stock of its own places only.
+    const auto& state = request.state;
+    if (state.intDepartmentID != 0 || state.blnShopFilterApplies || state.blnGodownFilterApplies)
+        formula += "And (({vwCompanyTotalStock.LocationType}='S' and {vwCompanyTotalStock.LocationID} in [" +
+                   state.strShopIDs + "]) or ({vwCompanyTotalStock.LocationType}='G' and "
+                   "{vwCompanyTotalStock.LocationID} in [" + state.strGodownIDs + "]))";
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }

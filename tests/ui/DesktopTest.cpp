@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "ModalAnswer.h"
+
 #include "QtApp.h"
 #include "platform/forms/Controls.h"
 #include "qt/DesktopApp.h"
@@ -75,13 +77,15 @@ TEST(PickDialogTest, DoubleClickPicksAndCancelPicksNothing) {
     test::app();
     QtDesktop qt;
     const auto request = items();
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<PickDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        Q_EMIT dialog->table()->cellDoubleClicked(1, 2);
-    });
-    EXPECT_EQ(qt.pick(request), 1u);
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    {
+        test::ModalAnswer answer([](QWidget* w) {
+            auto* dialog = qobject_cast<PickDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            Q_EMIT dialog->table()->cellDoubleClicked(1, 2);
+        });
+        EXPECT_EQ(qt.pick(request), 1u);
+    }
+    test::ModalAnswer answer([](QWidget* w) { w->close(); });
     EXPECT_FALSE(qt.pick(request).has_value());
 }
 
@@ -116,10 +120,9 @@ TEST(QtDesktopTest, ShowModalRunsUntilTheWindowUnloadsAndTabFollowsTheModel) {
     close.on.click = [&form] { form.unload(); };
     int activations = 0;
     form.on.activate = [&] { ++activations; };
-    QTimer::singleShot(0, [&] {
-        FormWindow* w = qt->windowOf(form);
+    test::ModalAnswer answer([&]() -> QWidget* { return qt->windowOf(form); }, [&](QWidget* shown) {
+        auto* w = qobject_cast<FormWindow*>(shown);
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->isVisible());
         form.setFocus(a);
         desktop::current().sendTab();
         EXPECT_EQ(form.focused(), &b);
@@ -136,8 +139,8 @@ TEST(QtDesktopTest, MessageBoxShowsTextIconAndTitle) {
     QtDesktop qt;
     QString seen;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    test::ModalAnswer answer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
         seen = box->windowTitle() + "|" + box->text();
         icon = box->icon();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "ModalAnswer.h"
+
 #include "QtApp.h"
 #include "qt/PreviewExport.h"
 #include "qt/PreviewWindow.h"
@@ -109,17 +111,15 @@ TEST_F(ReportChain, AnEmptyReportShowsNoDataToPrintAndNoPreview) {
     forms::user::choose(w.combo("cboinvshop"), "Main Shop");  // the shop holds nothing
     // The message box is modal: answer it from its own event loop, as soon as it stands.
     QString shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                shown = box->text();
-                box->accept();
-            }
-    });
-    answer.start(10);
-    forms::user::click(w.button("cmdOk"));
-    answer.stop();
+    {
+        test::ModalAnswer answer([&](QWidget* top) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->accept();
+        });
+        forms::user::click(w.button("cmdOk"));
+    }
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["records"], 0);
     EXPECT_EQ(shown, "No data to Print");

@@ -1,4 +1,6 @@
 // Every SQL text the module sends must prepare and run against the suite schema through the access layer.
+// A case followed by a "-- result: " line must also give that first row (its fields joined by "|") on the
+// small suite below: texts whose translation could run and still answer wrongly.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,15 +15,18 @@ namespace {
 struct SqlCase {
     std::string name;
     std::string sql;
+    std::string result;  // the first row expected; empty: only that it runs
 };
 
 std::vector<SqlCase> loadCorpus() {
     std::ifstream in(std::string(HQ_SOURCE_DIR) + "/tests/db/server_sql_texts.txt");
     std::vector<SqlCase> cases;
-    const std::string marker = "-- case: ";
+    const std::string marker = "-- case: ", result = "-- result: ";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(marker, 0) == 0) {
-            cases.push_back({line.substr(marker.size()), ""});
+            cases.push_back({line.substr(marker.size()), "", ""});
+        } else if (line.rfind(result, 0) == 0 && !cases.empty()) {
+            cases.back().result = line.substr(result.size());
         } else if (!cases.empty() && !line.empty()) {
             cases.back().sql += (cases.back().sql.empty() ? "" : "\n") + line;
         }
@@ -39,9 +44,15 @@ TEST_P(SqlCorpus, RunsAgainstTheSchema) {
     const int category = suite.addCategory("Electronics");
     const int item = suite.addItem(category, "IT000001", "Sony");
     suite.addMovement({.type = "OPN", .shopId = shop, .itemId = item, .qtyIn = 5, .unitCost = 10});
+    suite.setFinancialYear(company, 4, 2023);
     try {
         auto rs = suite.connection()->execute(GetParam().sql);
+        std::string first;
+        if (!rs->eof())
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                first += (i ? "|" : "") + rs->field(i).toString();
         while (!rs->eof()) rs->moveNext();
+        if (!GetParam().result.empty()) EXPECT_EQ(first, GetParam().result) << GetParam().sql;
     } catch (const std::exception& e) {
         FAIL() << e.what() << "\n" << GetParam().sql;
     }

@@ -142,7 +142,7 @@ std::map<std::string, std::string> recordedTexts() {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("-- case: ", 0) == 0)
             name = line.substr(9);
-        else if (!line.empty() && !name.empty())
+        else if (!line.empty() && !name.empty() && line.rfind("-- ", 0) != 0)
             texts[name] = line;
     }
     return texts;

@@ -121,8 +121,8 @@ void PrintTo(const EndToEndCase& c, std::ostream* os) {
 }
 
 // Godown 2 is Al Quoz Store, shop 2 Karama Outlet, godown 1 Jebel Ali Warehouse, department 2 Retail North,
-// item 38 the first item the fetch dialog lists for "IT". The "Active Items" boxes of the bin-card panel are
-// cleared where the count reads every item.
+// item 38 the first item the fetch dialog lists for "IT". The "Active Items" box of the bin-card panel is
+// cleared where the count reads every item; counts keep to company 1 where the demo's second company has rows.
 const EndToEndCase kCases[] = {
     {"ItemStockOfOneGodown", "inv7", 0, "choose cboGodown Al Quoz Store\n",
      "SELECT count(*) FROM (SELECT ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement WHERE "
@@ -160,7 +160,7 @@ const EndToEndCase kCases[] = {
     {"ValuationDifferencesOfAMonth", "invD", 0, "date dtpBinCardFrom 2024-03-01\n",
      "SELECT count(*) FROM LOaCostingDetail d JOIN LOaCostingHeader h ON h.chCostingID = "
      "d.cdCostingID WHERE h.chCompanyID = 1 AND h.chCostingDate BETWEEN '2024-03-01' AND '2024-03-31'"},
-    {"TotalFlowOfAMonth", "TotItmFlow", 0, "date dtpBinCardFrom 2024-03-01\n",
+    {"TotalFlowOfAMonth", "TotItmFlow", 0, "check chkbinactive 0\ndate dtpBinCardFrom 2024-03-01\n",
      "SELECT count(*) FROM aItem WHERE CompanyID = 1 AND ItemID IN (SELECT ItemID FROM "
      "aStockMovement)"},
     {"PriceListOfOneGodown", "ItmPriceGdn", 0, "choose cboGodown Al Quoz Store\n",
@@ -172,8 +172,8 @@ const EndToEndCase kCases[] = {
     {"BalanceOfOneGodown", "StockBal", 0, "choose cboBinGdn Al Quoz Store\n",
      "SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE GodownID = 2"},
     {"PurchasesAndSalesOfADay", "PandSItemwise", 0, "",
-     "SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE MovementDate = '2024-03-31' AND "
-     "(MovementType = 'SAL' OR (MovementType = 'RCV'))"},
+     "SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID WHERE "
+     "i.CompanyID = 1 AND m.MovementDate = '2024-03-31' AND m.MovementType IN ('SAL', 'RCV')"},
     {"ExpiryAtOneShop", "ShopExpWise", 0, "choose cbobinshop Karama Outlet\ndate dtpBinCardTo 2025-12-31\n",
      "SELECT count(*) FROM MOsShopStock st JOIN aShipmentItem si ON si.ShipmentID = st.ShipmentID AND "
      "si.ItemID = st.ItemID WHERE st.ShopID = 2 AND st.Stock <> 0 AND si.ExpiryDate BETWEEN "
@@ -184,10 +184,11 @@ const EndToEndCase kCases[] = {
      "BETWEEN '2024-03-31' AND '2025-12-31'"},
     {"ExpiryEverywhere", "ITEMEXPIRY", 0, "date dtpBinCardTo 2025-12-31\n",
      "SELECT (SELECT count(*) FROM MOiGodownStock st JOIN aShipmentItem si ON si.ShipmentID = "
-     "st.gsShipmentID AND si.ItemID = st.gsItemID WHERE st.gsStock <> 0 AND si.ExpiryDate BETWEEN "
-     "'2024-03-31' AND '2025-12-31') + (SELECT count(*) FROM MOsShopStock st JOIN aShipmentItem si ON "
-     "si.ShipmentID = st.ShipmentID AND si.ItemID = st.ItemID WHERE st.Stock <> 0 AND si.ExpiryDate "
-     "BETWEEN '2024-03-31' AND '2025-12-31')"},
+     "st.gsShipmentID AND si.ItemID = st.gsItemID JOIN aGodown g ON g.GodownID = st.gsGodownID WHERE "
+     "g.CompanyID = 1 AND st.gsStock <> 0 AND si.ExpiryDate BETWEEN '2024-03-31' AND '2025-12-31') + "
+     "(SELECT count(*) FROM MOsShopStock st JOIN aShipmentItem si ON si.ShipmentID = st.ShipmentID "
+     "AND si.ItemID = st.ItemID JOIN aShops s ON s.ShopID = st.ShopID WHERE s.CompanyID = 1 AND "
+     "st.Stock <> 0 AND si.ExpiryDate BETWEEN '2024-03-31' AND '2025-12-31')"},
     {"ForecastOfSixMonths", "InvForeCast", 0, "",
      "WITH pos AS (SELECT i.ItemID, (SELECT coalesce(sum(QtyIn - QtyOut), 0) FROM aStockMovement m "
      "WHERE m.ItemID = i.ItemID AND m.MovementDate <= '2024-03-31') AS stock, (SELECT "

@@ -1,7 +1,7 @@
 // Every report of the catalogue as a user of `hqreports script` runs it on a generated demo database:
 // select it, set the criteria that give records, press OK, export. The record count of the request is
-// compared with the same question asked of the demo's tables in SQL written here, and every export holds
-// those records.
+// compared with the same question asked of the demo's tables in SQL written here; the CSV export has a line
+// for each of those records, and the HTML, PDF and XLSX exports are written.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -52,7 +52,7 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Records of a CSV text after its caption line; a quoted field may hold line breaks.
+// Lines of a CSV text after its caption line; a quoted field may hold line breaks.
 long csvRecords(const std::string& text) {
     long lines = 0;
     bool inQuotes = false;
@@ -230,10 +230,11 @@ TEST_P(EveryReport, RunsCountsAndExports) {
     const auto& c = GetParam();
     const fs::path html = dir_ / (std::string(c.name) + ".html");
     const fs::path csv = dir_ / (std::string(c.name) + ".csv");
-    const ProgramRun run = script(c.name,
-                           std::string("select ") + c.report + "\n" + c.criteria + "ok\nexport " + html.string() +
-                               "\nexport " + csv.string() + "\n",
-                           c.department);
+    const fs::path pdf = dir_ / (std::string(c.name) + ".pdf");
+    const fs::path xlsx = dir_ / (std::string(c.name) + ".xlsx");
+    std::string text = std::string("select ") + c.report + "\n" + c.criteria + "ok\n";
+    for (const auto& file : {html, csv, pdf, xlsx}) text += "export " + file.string() + "\n";
+    const ProgramRun run = script(c.name, text, c.department);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(ofKind(run, "error").empty()) << run.output;
     EXPECT_TRUE(ofKind(run, "log").empty()) << run.output;
@@ -249,7 +250,10 @@ TEST_P(EveryReport, RunsCountsAndExports) {
     const std::string page = readFile(html);
     EXPECT_NE(page.find("<table"), std::string::npos);
     EXPECT_EQ(page.find("No records selected."), std::string::npos);
-    EXPECT_EQ(csvRecords(readFile(csv)), expected);
+    // A line for every record, and lines for the group headings and totals between them.
+    EXPECT_GE(csvRecords(readFile(csv)), expected);
+    EXPECT_EQ(readFile(pdf).substr(0, 4), "%PDF");
+    EXPECT_EQ(readFile(xlsx).substr(0, 2), "PK");
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, EveryReport, ::testing::ValuesIn(kCases),

@@ -19,7 +19,6 @@
 #include "platform/forms/TreeView.h"
 #include "platform/forms/UserActions.h"
 #include "ScriptWindow.h"
-#include "db/generator/SuiteProcedures.h"
 
 namespace hq::app {
 
@@ -96,7 +95,6 @@ void ScriptRunner::refuseRemaining() {
 int ScriptRunner::run(const Login& login, std::istream& script) {
     script_ = &script;
     lineNumber_ = 0;
-    demo::registerSuiteProcedures();
 
     desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
     desktop::ScopedDesktop installed(desktop_);
@@ -105,7 +103,7 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
 
     clsHQReports host;
     try {
-        host.setAdocon(db::Connection::openSqlite(login.dbPath));
+        host.setAdocon(db::Connection::open(login.dbPath));
     } catch (const std::exception& e) {
         error(0, std::string("cannot open the database: ") + e.what());
         stopListening();

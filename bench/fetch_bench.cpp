@@ -84,7 +84,7 @@ const FetchTexts& fetchTexts(const std::string& report, const std::string& text)
     auto& t = texts[report + "|" + text];
     if (t.sql.empty()) {
         auto& f = dialogFor(report);
-        sqlite3* db = hq::moduleConnection()->nativeHandle();
+        sqlite3* db = hq::db::sqliteHandle(*hq::moduleConnection());
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, collect, &t.sql);
         fetch(f, text);
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
@@ -115,7 +115,7 @@ BENCHMARK(BM_FetchByDescription)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SameSqlBare(benchmark::State& state) {
     const std::string& sql = fetchSql(reportOf(state), "a");
-    sqlite3* db = hq::moduleConnection()->nativeHandle();
+    sqlite3* db = hq::db::sqliteHandle(*hq::moduleConnection());
     long rows = 0;
     for (auto _ : state) {
         rows = 0;

@@ -59,7 +59,7 @@ int collect(unsigned, void* sink, void* stmt, void*) {
 const std::vector<std::string>& windowSql() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;
-        sqlite3* db = connection()->nativeHandle();
+        sqlite3* db = hq::db::sqliteHandle(*connection());
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, collect, &out);
         openWindow();
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
@@ -77,7 +77,7 @@ BENCHMARK(BM_WindowLoadAndFirstActivation)->Unit(benchmark::kMillisecond);
 
 void BM_SameSqlBare(benchmark::State& state) {
     const auto& texts = windowSql();
-    sqlite3* db = connection()->nativeHandle();
+    sqlite3* db = hq::db::sqliteHandle(*connection());
     for (auto _ : state) {
         std::size_t bytes = 0;
         for (const std::string& sql : texts) {

@@ -8,7 +8,6 @@
 
 #include "ScriptRunner.h"
 #include "ShowCommand.h"
-#include "db/generator/SuiteProcedures.h"
 #include "entry/clsHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
@@ -80,9 +79,8 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
         explainHeadless(login);
         return 2;
     }
-    demo::registerSuiteProcedures();
     clsHQReports host;
-    host.setAdocon(db::Connection::openSqlite(login.dbPath));
+    host.setAdocon(db::Connection::open(login.dbPath));
     applyLogin(login, host);
 
     return ui::runDesktop(argc, argv, [&] {

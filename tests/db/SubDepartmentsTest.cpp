@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "db/generator/SuiteProcedures.h"
+#include "platform/db/SqliteProcedures.h"
 #include "platform/db/Command.h"
 #include "support/SuiteFixture.h"
 
@@ -76,7 +76,7 @@ TEST(SubDepartments, KeepsWholeIdsWithinFiveHundredCharacters) {
 }
 
 TEST(SubDepartments, RegisteringTwiceIsHarmless) {
-    hq::demo::registerSuiteProcedures();
+    hq::db::registerSqliteProcedures();
     hq::test::SuiteFixture suite;
     const int company = suite.addCompany();
     const int d = suite.addDepartment(company, "Only");

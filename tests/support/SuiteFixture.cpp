@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "db/generator/Schema.h"
-#include "db/generator/SuiteProcedures.h"
 #include "platform/db/DbError.h"
 
 namespace hq::test {
@@ -34,7 +33,6 @@ int scalarInt(sqlite3* db, const std::string& sql, int arg) {
 
 SuiteFixture::SuiteFixture() : db_(":memory:") {
     db_.exec(hq::db::kSchemaSql);
-    hq::demo::registerSuiteProcedures();
 }
 
 std::shared_ptr<hq::db::Connection> SuiteFixture::connection() {

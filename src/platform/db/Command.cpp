@@ -55,16 +55,11 @@ void Command::execute() {
         throw DbError(kErrClosedConnection, kSqliteSource, "The command has no connection.");
     }
     connection_->requireOpen();
-    auto body = findProcedure(procedureName_);
-    if (!body) {
-        throw DbError(kErrProvider, kSqliteSource,
-                      "Could not find stored procedure '" + procedureName_ + "'.");
-    }
-    // Output parameters start as Null so that a body which leaves them alone reports no value.
+    // Output parameters start as Null so that a procedure which leaves them alone reports no value.
     for (Parameter& p : parameters_) {
         if (p.direction == ParameterDirection::Output) p.value = Value();
     }
-    (*body)(*connection_, parameters_);
+    connection_->callProcedure(procedureName_, parameters_);
 }
 
 const Value& Command::parameter(const std::string& name) const {

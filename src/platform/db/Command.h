@@ -1,6 +1,6 @@
 #pragma once
-// A stored-procedure call with input and output parameters. On SQLite a procedure is C++ code registered
-// under its name (see StoredProcedures.h); the call looks it up and runs it on the command's connection.
+// A stored-procedure call with input and output parameters. The connection runs it: a server calls its own
+// procedure; on SQLite a procedure is C++ code registered under its name (see StoredProcedures.h).
 #include <map>
 #include <memory>
 #include <string>

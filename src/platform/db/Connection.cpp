@@ -1,112 +1,16 @@
 #include "platform/db/Connection.h"
 
-#include <sqlite3.h>
-
-#include <cctype>
-#include <filesystem>
-#include <string>
-
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlDialect.h"
-#include "platform/db/SqlFunctions.h"
 #include "platform/db/SqliteError.h"
-#include "platform/db/SqliteRecordset.h"
 
 namespace hq::db {
-namespace {
-
-void bindAll(sqlite3_stmt* stmt, const std::vector<Value>& params, std::string_view sql) {
-    const int expected = sqlite3_bind_parameter_count(stmt);
-    if (expected != static_cast<int>(params.size())) {
-        throw DbError(kErrProvider, kSqliteSource,
-                      "The statement takes " + std::to_string(expected) + " parameters, " +
-                          std::to_string(params.size()) + " were given. [SQL: " + std::string(sql) + "]");
-    }
-    for (int i = 0; i < expected; ++i) {
-        const Value& v = params[i];
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(stmt, i + 1);
-        } else if (v.isInteger()) {
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toInt());
-        } else if (v.isReal()) {
-            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
-        } else {
-            const auto& text = std::get<std::string>(v.raw());
-            rc = sqlite3_bind_text(stmt, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) throw sqliteError(sqlite3_db_handle(stmt), sql);
-    }
-}
-
-bool hasMoreStatements(const char* tail, const char* end) {
-    for (const char* p = tail; p && p < end; ++p) {
-        if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) continue;
-        if (*p == '-' && p + 1 < end && p[1] == '-') {
-            while (p < end && *p != '\n') ++p;
-            continue;
-        }
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 Connection::Connection() = default;
-
-Connection::~Connection() {
-    // close_v2 defers the close until result sets still open on this handle are finished.
-    if (owned_ && db_) sqlite3_close_v2(db_);
-}
-
-std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw DbError(kErrOpen, kSqliteSource, "The database file '" + path + "' does not exist.");
-    }
-    auto connection = std::make_shared<Connection>();
-    connection->path_ = path;
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError error(kErrOpen, kSqliteSource,
-                      "The database file '" + path +
-                          "' cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory"));
-        sqlite3_close_v2(db);
-        throw error;
-    }
-    connection->db_ = db;
-    connection->owned_ = true;
-    sqlite3_busy_timeout(db, 5000);
-    // The read-only flag guards the file; query_only also refuses writes to attached or temporary databases.
-    if (sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DbError(kErrOpen, kSqliteSource,
-                      "The file '" + path + "' is not a readable suite database: " + sqlite3_errmsg(db));
-    }
-    registerDialectFunctions(db);
-    return connection;
-}
-
-std::shared_ptr<Connection> Connection::wrapSqlite(sqlite3* handle) {
-    auto connection = std::make_shared<Connection>();
-    connection->db_ = handle;
-    connection->owned_ = false;
-    if (handle) {
-        const char* file = sqlite3_db_filename(handle, "main");
-        connection->path_ = file ? file : "";
-        registerDialectFunctions(handle);
-    }
-    return connection;
-}
-
-bool Connection::isOpen() const {
-    return db_ != nullptr;
-}
+Connection::~Connection() = default;
 
 void Connection::requireOpen() const {
-    if (!db_) {
+    if (!isOpen()) {
         throw DbError(kErrClosedConnection, kSqliteSource,
                       "The operation is not allowed: the connection to the database is not open.");
     }
@@ -115,43 +19,36 @@ void Connection::requireOpen() const {
 std::unique_ptr<Recordset> Connection::execute(std::string_view sql, CursorType cursor,
                                                const std::vector<Value>& params) {
     requireOpen();
-    return open(translateToSqlite(sql), cursor, params);
+    return executeNative(dialect().translate(sql), cursor, params);
 }
 
-std::unique_ptr<Recordset> Connection::executeNative(std::string_view sql, CursorType cursor,
-                                                     const std::vector<Value>& params) {
-    return open(sql, cursor, params);
-}
-
-std::unique_ptr<Recordset> Connection::open(std::string_view sql, CursorType cursor,
-                                            const std::vector<Value>& params) {
+std::unique_ptr<Recordset> Connection::executeNative(std::string_view, CursorType, const std::vector<Value>&) {
     requireOpen();
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK) {
-        throw sqliteError(db_, sql);
-    }
-    if (!stmt) throw DbError(kErrProvider, kSqliteSource, "The SQL text holds no statement.");
-    // A second statement would otherwise be dropped without a word.
-    if (hasMoreStatements(tail, sql.data() + sql.size())) {
-        sqlite3_finalize(stmt);
-        throw DbError(kErrProvider, kSqliteSource,
-                      "Only one statement may be run at a time. [SQL: " + std::string(sql) + "]");
-    }
-    try {
-        bindAll(stmt, params, sql);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
-    }
-    if (cursor == CursorType::Keyset) return std::make_unique<KeysetRecordset>(stmt, std::string(sql));
-    return std::make_unique<ForwardOnlyRecordset>(stmt, std::string(sql));
+    throw DbError(kErrProvider, kSqliteSource, "The connection cannot run queries.");
+}
+
+std::unique_ptr<Statement> Connection::prepare(std::string_view) {
+    requireOpen();
+    throw DbError(kErrProvider, kSqliteSource, "The connection cannot prepare statements.");
+}
+
+void Connection::callProcedure(const std::string& name, std::vector<Parameter>&) {
+    requireOpen();
+    throw DbError(kErrProvider, kSqliteSource, "Could not find stored procedure '" + name + "'.");
 }
 
 Value Connection::scalar(std::string_view sql, const std::vector<Value>& params) {
     auto rs = execute(sql, CursorType::ForwardOnly, params);
     if (rs->eof() || rs->fieldCount() == 0) return {};
     return rs->field(0);
+}
+
+void Statement::bindAll(const std::function<Value(const std::string&)>& bindValue) {
+    for (const auto& name : parameterNames()) bind(name, bindValue(name));
+}
+
+std::shared_ptr<Connection> Connection::open(const std::string& target) {
+    return openSqlite(target);
 }
 
 }  // namespace hq::db

@@ -1,56 +1,73 @@
 #pragma once
-// The open connection to the suite database. The module only reads: the SQLite backend opens the file
-// read-only. SQL is written in the suite's server dialect and translated by the backend before it runs.
+// The one door to the suite database for everything in the module, the report engine included. The module
+// only reads: every backend opens its session read-only. SQL is written in the suite's server dialect and
+// translated by the connection's dialect before it runs; the engine's own SQL is written for the dialect.
+//
+// A default-constructed Connection is closed: every query on it fails with kErrClosedConnection. The
+// backends (SQLite, ODBC) derive from it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Dialect.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Value.h"
 
 struct sqlite3;
 
 namespace hq::db {
 
-class Command;
+struct Parameter;
 
 class Connection {
-public:
-    // A closed connection: every query on it fails with kErrClosedConnection.
+  public:
     Connection();
-    ~Connection();
+    virtual ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // Opens what a login names: a file path (an existing SQLite suite database) or "odbc:" followed by an
+    // ODBC connection string or DSN. Throws DbError.
+    static std::shared_ptr<Connection> open(const std::string& target);
     // Opens an existing SQLite suite database read-only. A missing file is an error, never a new database.
     static std::shared_ptr<Connection> openSqlite(const std::string& path);
     // Wraps an SQLite handle that a test fixture or the demo generator owns (not closed by this object).
     static std::shared_ptr<Connection> wrapSqlite(sqlite3* handle);
 
-    bool isOpen() const;
+    virtual bool isOpen() const { return false; }
+    // What the connection reaches, for messages: the SQLite file, or the ODBC target without secrets.
     const std::string& path() const { return path_; }
+    virtual const Dialect& dialect() const { return sqliteDialect(); }
 
     // Runs a query written in the server dialect. Parameters bind to "?" placeholders in order.
     std::unique_ptr<Recordset> execute(std::string_view sql, CursorType cursor = CursorType::ForwardOnly,
                                        const std::vector<Value>& params = {});
-    // Same, for SQL already in the SQLite dialect (report files and the formula compiler emit it).
-    std::unique_ptr<Recordset> executeNative(std::string_view sql, CursorType cursor = CursorType::ForwardOnly,
-                                             const std::vector<Value>& params = {});
+    // Same, for SQL already in the connection's dialect.
+    virtual std::unique_ptr<Recordset> executeNative(std::string_view sql,
+                                                     CursorType cursor = CursorType::ForwardOnly,
+                                                     const std::vector<Value>& params = {});
+    // Prepares one statement in the connection's dialect with named ":name" parameters.
+    virtual std::unique_ptr<Statement> prepare(std::string_view sql);
     // First field of the first row, Null when there is no row.
     Value scalar(std::string_view sql, const std::vector<Value>& params = {});
 
-    sqlite3* nativeHandle() const { return db_; }
+    // Runs a stored procedure of the database; output parameters are written back.
+    virtual void callProcedure(const std::string& name, std::vector<Parameter>& params);
 
-private:
-    friend class Command;
-    std::unique_ptr<Recordset> open(std::string_view sql, CursorType cursor, const std::vector<Value>& params);
+    // Stops the statement running on this connection from another thread (the window's cancel).
+    virtual void interrupt() {}
+
     void requireOpen() const;
 
-    sqlite3* db_ = nullptr;
-    bool owned_ = false;
+  protected:
     std::string path_;
 };
+
+// The SQLite handle under a connection, or nullptr when it is not an SQLite connection (benchmarks and
+// test fixtures trace or seed the database through it).
+sqlite3* sqliteHandle(const Connection& connection);
 
 }  // namespace hq::db

@@ -67,7 +67,7 @@ std::string withoutTerminator(std::string sql) {
 
 }  // namespace
 
-DataSource::DataSource(sqlite3* db, const ReportDefinition& definition,
+DataSource::DataSource(db::Connection& db, const ReportDefinition& definition,
                        const std::filesystem::path& procedurePath)
     : definition_(definition) {
     if (definition.source.procedure.empty()) {
@@ -77,14 +77,14 @@ DataSource::DataSource(sqlite3* db, const ReportDefinition& definition,
     }
 }
 
-void DataSource::addTables(sqlite3* db, const std::filesystem::path& procedurePath) {
+void DataSource::addTables(db::Connection& db, const std::filesystem::path& procedurePath) {
     for (const auto& t : definition_.source.tables) {
         const std::string table = t.procedure.empty()
                                       ? quoteIdentifier(t.table)
                                       : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + ")";
         std::vector<formula::CatalogColumn> columns;
         try {
-            Statement stmt(db, "SELECT * FROM " + table + " LIMIT 0");
+            Statement stmt(db, db.dialect().noRowsSelect(table));
             columns = columnsOf(stmt);
         } catch (const db::DbError& e) {
             const std::string& what = t.procedure.empty() ? t.table : t.procedure;
@@ -103,7 +103,7 @@ std::string DataSource::procedureSql(const std::string& name, const std::filesys
     return readText(file);
 }
 
-void DataSource::addProcedure(sqlite3* db, const std::filesystem::path& procedurePath) {
+void DataSource::addProcedure(db::Connection& db, const std::filesystem::path& procedurePath) {
     const auto& name = definition_.source.procedure;
     std::string sql = definition_.source.sql;
     if (sql.empty()) sql = procedureSql(name, procedurePath);

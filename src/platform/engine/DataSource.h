@@ -1,11 +1,10 @@
 #pragma once
 // Where a report's records come from: its tables joined under the names its formulas use, or a procedure
 // source (one parameterised SELECT) fed by the request's "@" parameter fields.
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/engine/ParameterFields.h"
 #include "platform/engine/ReportDefinition.h"
@@ -16,7 +15,7 @@ namespace hq::engine {
 class DataSource {
   public:
     // Reads the fields of every table (or of the procedure's result) from the database.
-    DataSource(sqlite3* db, const ReportDefinition& definition, const std::filesystem::path& procedurePath);
+    DataSource(db::Connection& db, const ReportDefinition& definition, const std::filesystem::path& procedurePath);
 
     const formula::Catalog& catalog() const { return catalog_; }
     // The FROM clause body: "a" AS "a" INNER JOIN "b" AS "b" ON (...), or (SELECT ...) AS "proc".
@@ -28,8 +27,8 @@ class DataSource {
     db::Value procedureParameter(const std::string& sqlName, const ParameterFields& fields) const;
 
   private:
-    void addTables(sqlite3* db, const std::filesystem::path& procedurePath);
-    void addProcedure(sqlite3* db, const std::filesystem::path& procedurePath);
+    void addTables(db::Connection& db, const std::filesystem::path& procedurePath);
+    void addProcedure(db::Connection& db, const std::filesystem::path& procedurePath);
     std::string procedureSql(const std::string& name, const std::filesystem::path& procedurePath) const;
 
     const ReportDefinition& definition_;

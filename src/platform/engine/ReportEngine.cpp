@@ -14,25 +14,23 @@ void ReportEngine::setHostConnection(std::shared_ptr<db::Connection> connection)
     host_ = std::move(connection);
 }
 
-std::shared_ptr<sqlite3> ReportEngine::openDataSource(const std::string& dataSource) const {
+std::shared_ptr<db::Connection> ReportEngine::openDataSource(const std::string& dataSource) const {
     std::string key = dataSource;
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (const auto it = settings_.dataSources.find(key); it != settings_.dataSources.end()) {
-        sqlite3* handle = nullptr;
-        // The engine only reads; a mapped database is opened read-only.
-        if (sqlite3_open_v2(it->second.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(handle);
+        // The engine only reads; a mapped database is opened read-only, like every connection of the layer.
+        try {
+            return db::Connection::open(it->second);
+        } catch (const db::DbError&) {
             throw EngineError(kErrNotLoggedOn,
                               "Unable to connect: the data source '" + dataSource + "' cannot be opened.");
         }
-        return std::shared_ptr<sqlite3>(handle, [](sqlite3* h) { sqlite3_close(h); });
     }
-    if (!host_ || host_->nativeHandle() == nullptr)
+    if (!host_ || !host_->isOpen())
         throw EngineError(kErrNotLoggedOn,
                           "Unable to connect: the data source '" + dataSource + "' is not available.");
-    // Borrowed: the host owns its connection; holding host_ keeps it open while a report is alive.
-    auto host = host_;
-    return std::shared_ptr<sqlite3>(host->nativeHandle(), [host](sqlite3*) {});
+    // The login's own connection: a report keeps it alive for as long as it is shown.
+    return host_;
 }
 
 void ReportEngine::LogOn(const std::string& driver, const std::string& dataSource,

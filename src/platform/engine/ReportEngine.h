@@ -2,8 +2,6 @@
 // The report engine control that the report window drives: one request at a time is set up through its
 // operations (logon, report file, window title and state, preview options, parameter fields, selection
 // formula) and then run. A run counts the selected records and leaves a RenderedReport for the preview.
-#include <sqlite3.h>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -58,11 +56,11 @@ class ReportEngine {
     const EngineSettings& settings() const { return settings_; }
 
   private:
-    std::shared_ptr<sqlite3> openDataSource(const std::string& dataSource) const;
+    std::shared_ptr<db::Connection> openDataSource(const std::string& dataSource) const;
 
     EngineSettings settings_;
     std::shared_ptr<db::Connection> host_;
-    std::shared_ptr<sqlite3> database_;
+    std::shared_ptr<db::Connection> database_;
     std::string dataSource_, user_, password_;
     std::string reportFile_, windowTitle_, selectionFormula_;
     int windowState_ = 0;

@@ -25,10 +25,10 @@ std::optional<double> exchangeRate(const ReportDefinition& def, const ParameterF
 
 }  // namespace
 
-ReportQuery::ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definition, ParameterFields parameters,
+ReportQuery::ReportQuery(std::shared_ptr<db::Connection> db, ReportDefinition definition, ParameterFields parameters,
                          const std::string& selectionFormula, const std::filesystem::path& procedurePath)
     : db_(std::move(db)), definition_(std::move(definition)), parameters_(std::move(parameters)) {
-    source_ = std::make_unique<DataSource>(db_.get(), definition_, procedurePath);
+    source_ = std::make_unique<DataSource>(*db_, definition_, procedurePath);
     rate_ = exchangeRate(definition_, parameters_);
     for (std::size_t i = 0; i < definition_.columns.size(); ++i) {
         const auto& c = definition_.columns[i];
@@ -47,7 +47,7 @@ ReportQuery::ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definitio
                      (s.descending ? " DESC" : "");
     }
     try {
-        where_ = formula::FormulaCompiler(source_->catalog()).compile(selectionFormula);
+        where_ = formula::FormulaCompiler(source_->catalog(), db_->dialect()).compile(selectionFormula);
     } catch (const formula::FormulaError& e) {
         throw EngineError(kErrBadFormula, std::string("Error in the record selection formula: ") + e.what());
     }
@@ -73,7 +73,7 @@ std::string ReportQuery::selectSql(const std::string& list) const {
 }
 
 std::unique_ptr<Statement> ReportQuery::prepare(const std::string& sql, long offset, long limit) const {
-    auto stmt = std::make_unique<Statement>(db_.get(), sql);
+    auto stmt = std::make_unique<Statement>(*db_, sql);
     stmt->bindAll([&](const std::string& name) -> db::Value {
         if (name == ":_rate") return rate_ ? db::Value(*rate_) : db::Value(1.0);
         if (name == ":_limit") return db::Value(static_cast<long long>(limit));
@@ -97,7 +97,7 @@ std::unique_ptr<Statement> ReportQuery::rows(long offset, long limit) const {
     for (const auto& g : groupSql_) list += ", " + g;
     std::string sql = selectSql(list);
     if (!orderSql_.empty()) sql += " ORDER BY " + orderSql_;
-    if (limit >= 0) sql += " LIMIT :_limit OFFSET :_offset";
+    if (limit >= 0) sql += db_->dialect().pageClause(":_limit", ":_offset", !orderSql_.empty());
     return prepare(sql, offset, limit);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The SQL of one run: the selected records of a report in its order, their count, and the totals that the
 // database computes as aggregates so that no total needs every row in memory.
-#include <sqlite3.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/engine/DataSource.h"
 #include "platform/engine/ParameterFields.h"
@@ -20,7 +19,7 @@ namespace hq::engine {
 class ReportQuery {
   public:
     // Binds every field of the definition and compiles the selection formula. Throws EngineError.
-    ReportQuery(std::shared_ptr<sqlite3> db, ReportDefinition definition, ParameterFields parameters,
+    ReportQuery(std::shared_ptr<db::Connection> db, ReportDefinition definition, ParameterFields parameters,
                 const std::string& selectionFormula, const std::filesystem::path& procedurePath);
 
     const ReportDefinition& definition() const { return definition_; }
@@ -46,7 +45,7 @@ class ReportQuery {
     std::unique_ptr<Statement> prepare(const std::string& sql, long offset = 0, long limit = -1) const;
     std::string fieldSql(const std::string& reference, const std::string& where) const;
 
-    std::shared_ptr<sqlite3> db_;
+    std::shared_ptr<db::Connection> db_;
     ReportDefinition definition_;
     ParameterFields parameters_;
     std::unique_ptr<DataSource> source_;

@@ -4,75 +4,51 @@
 #include "platform/engine/EngineError.h"
 
 namespace hq::engine {
+namespace {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (db_ == nullptr) throw EngineError(kErrNotLoggedOn, "The engine has no open database connection.");
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        fail();
+// The database's own number and text, under the engine's name, as the error log shows engine faults.
+template <typename F>
+auto engineFault(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const EngineError&) {
+        throw;
+    } catch (const db::DbError& e) {
+        throw db::DbError(e.number(), kEngineSource, e.description());
+    }
 }
 
-Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+}  // namespace
+
+Statement::Statement(db::Connection& db, std::string_view sql) {
+    if (!db.isOpen()) throw EngineError(kErrNotLoggedOn, "The engine has no open database connection.");
+    stmt_ = engineFault([&] { return db.prepare(sql); });
 }
 
-void Statement::fail() const {
-    throw db::DbError(db::kErrProvider, kEngineSource, sqlite3_errmsg(db_));
-}
+Statement::~Statement() = default;
 
 void Statement::bindAll(const std::function<db::Value(const std::string&)>& bind) {
-    const int count = sqlite3_bind_parameter_count(stmt_);
-    for (int i = 1; i <= count; ++i) {
-        const char* name = sqlite3_bind_parameter_name(stmt_, i);
-        const db::Value v = bind(name ? name : "");
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(stmt_, i);
-        } else if (v.isInteger()) {
-            rc = sqlite3_bind_int64(stmt_, i, v.toInt());
-        } else if (v.isReal()) {
-            rc = sqlite3_bind_double(stmt_, i, v.toDouble());
-        } else {
-            const std::string& s = std::get<std::string>(v.raw());
-            rc = sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) fail();
-    }
+    engineFault([&] { stmt_->bindAll(bind); });
 }
 
 bool Statement::step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    fail();
+    return engineFault([&] { return stmt_->step(); });
 }
 
 int Statement::columnCount() const {
-    return sqlite3_column_count(stmt_);
+    return stmt_->columnCount();
 }
 
 std::string Statement::columnName(int i) const {
-    const char* n = sqlite3_column_name(stmt_, i);
-    return n ? n : "";
+    return stmt_->columnName(i);
 }
 
 std::string Statement::declaredType(int i) const {
-    const char* t = sqlite3_column_decltype(stmt_, i);
-    return t ? t : "";
+    return stmt_->declaredType(i);
 }
 
 db::Value Statement::value(int i) const {
-    switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_INTEGER:
-            return db::Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
-        case SQLITE_FLOAT:
-            return db::Value(sqlite3_column_double(stmt_, i));
-        case SQLITE_NULL:
-            return db::Value();
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-            return db::Value(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
-        }
-    }
+    return engineFault([&] { return stmt_->value(i); });
 }
 
 }  // namespace hq::engine

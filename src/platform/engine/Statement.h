@@ -1,18 +1,19 @@
 #pragma once
-// One prepared SQLite statement, stepped row by row so a report never holds more than the row it is on.
-#include <sqlite3.h>
-
+// One prepared statement of the engine, on the connection the engine logged on with, stepped row by row so
+// a report never holds more than the row it is on. Database faults are reported as the engine's own.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 
 namespace hq::engine {
 
 class Statement {
   public:
-    Statement(sqlite3* db, std::string_view sql);
+    Statement(db::Connection& db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -27,10 +28,7 @@ class Statement {
     db::Value value(int i) const;
 
   private:
-    [[noreturn]] void fail() const;
-
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    std::unique_ptr<db::Statement> stmt_;
 };
 
 }  // namespace hq::engine

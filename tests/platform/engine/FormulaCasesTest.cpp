@@ -81,7 +81,7 @@ ReportDefinition itemReport() {
     return def;
 }
 
-std::string selectedIds(sqlite3* db, const std::string& from, const formula::SqlCondition& where) {
+std::string selectedIds(db::Connection& db, const std::string& from, const formula::SqlCondition& where) {
     std::string sql =
         "SELECT aitem.ItemID FROM " + from + (where.sql.empty() ? "" : " WHERE " + where.sql) + " ORDER BY 1";
     Statement stmt(db, sql);
@@ -98,7 +98,7 @@ std::string selectedIds(sqlite3* db, const std::string& from, const formula::Sql
 TEST(FormulaCases, EveryCaseFileHolds) {
     testing::StockDatabase database;
     const auto definition = itemReport();
-    const DataSource source(database.handle(), definition, HQ_SOURCE_DIR);
+    const DataSource source(*database.connection(), definition, HQ_SOURCE_DIR);
     const formula::FormulaCompiler compiler(source.catalog());
     const auto cases = readCases();
     ASSERT_FALSE(cases.empty());
@@ -111,7 +111,7 @@ TEST(FormulaCases, EveryCaseFileHolds) {
                 EXPECT_EQ(where.sql, c.sql);
             }
             EXPECT_TRUE(c.hasRows) << "a case that compiles states its rows";
-            EXPECT_EQ(selectedIds(database.handle(), source.fromSql(), where), c.rows);
+            EXPECT_EQ(selectedIds(*database.connection(), source.fromSql(), where), c.rows);
         } catch (const formula::FormulaError& e) {
             EXPECT_EQ(e.what(), c.error);
         }

@@ -10,13 +10,15 @@ namespace hq::engine::formula {
 
 class FormulaCompiler {
   public:
-    explicit FormulaCompiler(const Catalog& catalog) : catalog_(catalog) {}
+    explicit FormulaCompiler(const Catalog& catalog, const db::Dialect& dialect = db::sqliteDialect())
+        : catalog_(catalog), dialect_(dialect) {}
 
     // Empty or all-blank formulas select every record (empty SQL). Throws FormulaError.
     SqlCondition compile(const std::string& formula) const;
 
   private:
     const Catalog& catalog_;
+    const db::Dialect& dialect_;
 };
 
 }  // namespace hq::engine::formula

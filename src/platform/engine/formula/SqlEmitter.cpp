@@ -8,7 +8,7 @@ namespace {
 
 class Emitter {
   public:
-    explicit Emitter(std::string prefix) : prefix_(std::move(prefix)) {}
+    Emitter(const db::Dialect& dialect, std::string prefix) : dialect_(dialect), prefix_(std::move(prefix)) {}
 
     SqlCondition run(const BoundExpr& e) {
         SqlCondition out;
@@ -32,9 +32,9 @@ class Emitter {
             case BoundKind::Boolean:
                 return e.value;
             case BoundKind::Text:
-                return parameter(db::Value(e.value)) + " COLLATE NOCASE";
+                return dialect_.textOperand(parameter(db::Value(e.value)));
             case BoundKind::Date:
-                return "'" + e.value + "'";
+                return dialect_.dateLiteral(e.value);
             case BoundKind::IsNull:
                 return "(" + emit(*e.children[0]) + " IS NULL)";
             case BoundKind::Not:
@@ -54,7 +54,14 @@ class Emitter {
     }
 
     std::string compare(const BoundExpr& e) {
-        return "(" + emit(*e.children[0]) + " " + e.value + " " + emit(*e.children[1]) + ")";
+        const bool text = e.children[0]->type == ValueType::Text || e.children[1]->type == ValueType::Text;
+        return "(" + side(*e.children[0], text) + " " + e.value + " " + side(*e.children[1], text) + ")";
+    }
+
+    // One side of a comparison; the dialect keeps text comparisons case-insensitive.
+    std::string side(const BoundExpr& e, bool text) {
+        const std::string sql = emit(e);
+        return text && e.kind != BoundKind::Text ? dialect_.textColumn(sql) : sql;
     }
 
     std::string in(const BoundExpr& e) {
@@ -65,9 +72,9 @@ class Emitter {
             const auto& m = *e.children[i];
             if (m.kind == BoundKind::Text) text = true;
             if (!members.empty()) members += ", ";
-            members += m.kind == BoundKind::Text ? parameter(db::Value(m.value)) : emit(m);
+            members += m.kind == BoundKind::Text ? dialect_.textInMember(parameter(db::Value(m.value))) : emit(m);
         }
-        return "(" + emit(tested) + (text ? " COLLATE NOCASE" : "") + " IN (" + members + "))";
+        return "(" + (text ? dialect_.textInTested(emit(tested)) : emit(tested)) + " IN (" + members + "))";
     }
 
     std::string conditional(const BoundExpr& e) {
@@ -78,6 +85,7 @@ class Emitter {
         return "(((" + c + ") AND (" + a + ")) OR (NOT (" + c + ") AND (" + b + ")))";
     }
 
+    const db::Dialect& dialect_;
     std::string prefix_;
     std::vector<std::pair<std::string, db::Value>> parameters_;
 };
@@ -97,9 +105,9 @@ std::string columnSql(const BoundExpr& column) {
     return quoteIdentifier(column.table) + "." + quoteIdentifier(column.column);
 }
 
-SqlCondition emitSql(const BoundExpr* bound, const std::string& parameterPrefix) {
+SqlCondition emitSql(const BoundExpr* bound, const db::Dialect& dialect, const std::string& parameterPrefix) {
     if (bound == nullptr) return {};
-    return Emitter(parameterPrefix).run(*bound);
+    return Emitter(dialect, parameterPrefix).run(*bound);
 }
 
 }  // namespace hq::engine::formula

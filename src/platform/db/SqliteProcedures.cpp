@@ -1,4 +1,4 @@
-#include "db/generator/SuiteProcedures.h"
+#include "platform/db/SqliteProcedures.h"
 
 #include <cctype>
 #include <mutex>
@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
-namespace hq::demo {
+namespace hq::db {
 namespace {
 
 constexpr const char* kSubDepartmentsSql =
@@ -19,7 +19,7 @@ constexpr const char* kSubDepartmentsSql =
     " WHERE d.CompanyID = ? AND t.Depth < 64)"
     " SELECT DepartmentID FROM tree ORDER BY Depth, DepartmentID";
 
-hq::db::Parameter* findParameter(std::vector<hq::db::Parameter>& params, std::string_view name) {
+Parameter* findParameter(std::vector<Parameter>& params, std::string_view name) {
     for (auto& p : params) {
         if (p.name.size() != name.size()) continue;
         bool same = true;
@@ -31,28 +31,28 @@ hq::db::Parameter* findParameter(std::vector<hq::db::Parameter>& params, std::st
     return nullptr;
 }
 
-hq::db::Parameter& requireParameter(std::vector<hq::db::Parameter>& params, std::string_view name) {
+Parameter& requireParameter(std::vector<Parameter>& params, std::string_view name) {
     if (auto* p = findParameter(params, name)) return *p;
-    throw hq::db::DbError(hq::db::kErrProvider, "spGetAllSubDepartments",
+    throw DbError(kErrProvider, "spGetAllSubDepartments",
                           "Procedure or function 'spGetAllSubDepartments' expects parameter '" +
                               std::string(name) + "', which was not supplied.");
 }
 
-void spGetAllSubDepartments(hq::db::Connection& connection, std::vector<hq::db::Parameter>& params) {
+void spGetAllSubDepartments(Connection& connection, std::vector<Parameter>& params) {
     const long dept = static_cast<long>(requireParameter(params, "@intDeptID").value.toInt());
     const long company = static_cast<long>(requireParameter(params, "@intCompanyID").value.toInt());
     auto& out = requireParameter(params, "@strSubDepartments");
     const std::string list = subDepartmentList(connection, dept, company);
-    out.value = list.empty() ? hq::db::Value() : hq::db::Value(list);
+    out.value = list.empty() ? Value() : Value(list);
 }
 
 }  // namespace
 
-std::string subDepartmentList(hq::db::Connection& connection, long departmentId, long companyId,
+std::string subDepartmentList(Connection& connection, long departmentId, long companyId,
                               std::size_t maxChars) {
     auto rs = connection.executeNative(
-        kSubDepartmentsSql, hq::db::CursorType::ForwardOnly,
-        {hq::db::Value(departmentId), hq::db::Value(companyId), hq::db::Value(companyId)});
+        kSubDepartmentsSql, CursorType::ForwardOnly,
+        {Value(departmentId), Value(companyId), Value(companyId)});
     std::string list;
     for (; !rs->eof(); rs->moveNext()) {
         const std::string id = rs->field(0).toString();
@@ -64,9 +64,9 @@ std::string subDepartmentList(hq::db::Connection& connection, long departmentId,
     return list;
 }
 
-void registerSuiteProcedures() {
+void registerSqliteProcedures() {
     static std::once_flag once;
-    std::call_once(once, [] { hq::db::registerProcedure("spGetAllSubDepartments", spGetAllSubDepartments); });
+    std::call_once(once, [] { registerProcedure("spGetAllSubDepartments", spGetAllSubDepartments); });
 }
 
-}  // namespace hq::demo
+}  // namespace hq::db

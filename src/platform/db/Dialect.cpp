@@ -1,0 +1,79 @@
+#include "platform/db/Dialect.h"
+
+#include "platform/db/SqlDialect.h"
+
+namespace hq::db {
+
+std::string Dialect::quoteIdentifier(std::string_view name) const {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+namespace {
+
+// Text columns of the SQLite schema are declared COLLATE NOCASE; a parameter compared with an expression
+// that carries no collation (a computed column) gets it explicitly.
+class SqliteDialect final : public Dialect {
+  public:
+    DialectKind kind() const override { return DialectKind::Sqlite; }
+    const char* name() const override { return "SQLite"; }
+    std::string translate(std::string_view serverSql) const override { return translateToSqlite(serverSql); }
+    std::string textOperand(const std::string& sql) const override { return sql + " COLLATE NOCASE"; }
+    std::string textColumn(const std::string& sql) const override { return sql; }
+    std::string textInTested(const std::string& sql) const override { return sql + " COLLATE NOCASE"; }
+    std::string textInMember(const std::string& sql) const override { return sql; }
+    // Dates are kept as yyyy-mm-dd text.
+    std::string dateLiteral(const std::string& iso) const override { return "'" + iso + "'"; }
+    std::string pageClause(const std::string& limit, const std::string& offset, bool) const override {
+        return " LIMIT " + limit + " OFFSET " + offset;
+    }
+    std::string noRowsSelect(const std::string& fromBody) const override {
+        return "SELECT * FROM " + fromBody + " LIMIT 0";
+    }
+};
+
+// The suite's texts are SQL Server's own and pass through unchanged; the server's default collation
+// already compares text without regard to case.
+class SqlServerDialect final : public Dialect {
+  public:
+    DialectKind kind() const override { return DialectKind::SqlServer; }
+    const char* name() const override { return "SQL Server"; }
+    std::string translate(std::string_view serverSql) const override { return std::string(serverSql); }
+    std::string textOperand(const std::string& sql) const override { return sql; }
+    std::string textColumn(const std::string& sql) const override { return sql; }
+    std::string textInTested(const std::string& sql) const override { return sql; }
+    std::string textInMember(const std::string& sql) const override { return sql; }
+    // yyyymmdd is read as a date whatever the session's language and date format.
+    std::string dateLiteral(const std::string& iso) const override {
+        std::string compact;
+        for (char c : iso)
+            if (c != '-') compact += c;
+        return "'" + compact + "'";
+    }
+    std::string pageClause(const std::string& limit, const std::string& offset, bool hasOrderBy) const override {
+        // OFFSET .. FETCH needs an ORDER BY; without one the order is the server's, as it is elsewhere.
+        return std::string(hasOrderBy ? "" : " ORDER BY (SELECT NULL)") + " OFFSET " + offset +
+               " ROWS FETCH NEXT " + limit + " ROWS ONLY";
+    }
+    std::string noRowsSelect(const std::string& fromBody) const override {
+        return "SELECT TOP 0 * FROM " + fromBody;
+    }
+};
+
+}  // namespace
+
+const Dialect& sqliteDialect() {
+    static const SqliteDialect dialect;
+    return dialect;
+}
+
+const Dialect& sqlServerDialect() {
+    static const SqlServerDialect dialect;
+    return dialect;
+}
+
+}  // namespace hq::db

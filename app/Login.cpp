@@ -4,7 +4,9 @@
 #include <climits>
 #include <stdexcept>
 
+#include "entry/Settings.h"
 #include "entry/clsHQReports.h"
+#include "platform/db/Connection.h"
 
 namespace hq::app {
 namespace {
@@ -44,6 +46,20 @@ Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>&
         }
     }
     return login;
+}
+
+std::shared_ptr<db::Connection> openDatabase(const std::string& target) {
+    const Settings& settings = Settings::instance();
+    db::OpenOptions options;
+    options.password = settings.get(setting::kDbPassword);
+    const std::string timeout = settings.get(setting::kDbQueryTimeout);
+    int seconds = 0;
+    const auto [ptr, ec] = std::from_chars(timeout.data(), timeout.data() + timeout.size(), seconds);
+    if (ec != std::errc() || ptr != timeout.data() + timeout.size() || seconds < 1)
+        throw std::invalid_argument("the setting db_query_timeout needs a whole number of seconds, not '" + timeout +
+                                    "'");
+    options.queryTimeout = std::chrono::seconds(seconds);
+    return db::Connection::open(target, options);
 }
 
 void applyLogin(const Login& login, clsHQReports& host) {

@@ -1,5 +1,6 @@
 #pragma once
 // The login options of the host program: what the suite's host sets on clsHQReports before Show.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 
 namespace hq {
 class clsHQReports;
+namespace db {
+class Connection;
+}
 }
 
 namespace hq::app {
@@ -24,6 +28,10 @@ struct Login {
 // Parses --db, --user, --company, --department, --date, --title out of args; the rest is returned in
 // `rest` in order. A bad value throws std::invalid_argument with a message for the user.
 Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>& rest);
+
+// Opens what --db names: an SQLite file, or "odbc:" and a connection string or DSN, with the server password
+// and statement time limit from the settings (the password is never taken from the command line).
+std::shared_ptr<db::Connection> openDatabase(const std::string& target);
 
 // Sets the host's login properties (all but the connection, which the caller opens) as the suite's host does.
 void applyLogin(const Login& login, clsHQReports& host);

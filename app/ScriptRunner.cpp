@@ -103,7 +103,7 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
 
     clsHQReports host;
     try {
-        host.setAdocon(db::Connection::open(login.dbPath));
+        host.setAdocon(openDatabase(login.dbPath));
     } catch (const std::exception& e) {
         error(0, std::string("cannot open the database: ") + e.what());
         stopListening();

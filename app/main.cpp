@@ -1,7 +1,7 @@
 // hqreports: the host program of the inventory-reports module.
 //   hqreports show [login options]            opens the report window (what the suite's host does)
 //   hqreports script [login options] FILE|-   drives the window headless, one JSON event per line
-//   hqreports demo-db PATH [--scale N]        writes the demo suite database
+//   hqreports demo-db PATH [--scale N]        writes the demo suite database (PATH "odbc:...": to PostgreSQL)
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,6 +11,8 @@
 #include "ScriptRunner.h"
 #include "ShowCommand.h"
 #include "db/generator/DemoGenerator.h"
+#include "db/generator/ServerLoader.h"
+#include "entry/Settings.h"
 
 namespace {
 
@@ -19,7 +21,9 @@ void usage() {
                  "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
                  "                 [--script FILE --screenshot PNG]\n"
                  "  hqreports script [login options] FILE|-\n"
-                 "  hqreports demo-db PATH [--scale N] [--force]\n";
+                 "  hqreports demo-db PATH|odbc:CONNECTION [--scale N] [--force]\n"
+                 "  (--db and demo-db take odbc: and an ODBC connection string or DSN; the password comes from\n"
+                 "   HQ_DB_PASSWORD or db_password in the settings file)\n";
 }
 
 int demoDb(const std::vector<std::string>& args) {
@@ -41,6 +45,12 @@ int demoDb(const std::vector<std::string>& args) {
     if (path.empty() || scale < 1) {
         usage();
         return 2;
+    }
+    if (path.rfind("odbc:", 0) == 0) {
+        hq::demo::writeDemoServer(path.substr(5), hq::Settings::instance().get(hq::setting::kDbPassword), scale,
+                                  force, [](const std::string& line) { std::cerr << line << "\n"; });
+        std::cerr << "demo database written to the server (scale " << scale << ")\n";
+        return 0;
     }
     hq::demo::writeDemoDatabase(path, scale, force);
     std::cerr << "demo database written to " << path << " (scale " << scale << ")\n";

@@ -80,7 +80,7 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
         return 2;
     }
     clsHQReports host;
-    host.setAdocon(db::Connection::open(login.dbPath));
+    host.setAdocon(openDatabase(login.dbPath));
     applyLogin(login, host);
 
     return ui::runDesktop(argc, argv, [&] {

@@ -5,3 +5,8 @@
 namespace hq::db {
 extern const std::string_view kSchemaSql;
 }
+
+namespace hq::db {
+// The functions of the suite database on PostgreSQL (db/postgresql/functions.sql).
+extern const std::string_view kPostgresFunctionsSql;
+}

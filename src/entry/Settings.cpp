@@ -28,6 +28,8 @@ std::map<std::string, std::string> defaults() {
         {setting::kEnginePassword, "xgmcdzvff944"},
         {setting::kAppPath, engine::defaultDataFolder().string()},
         {setting::kErrorLog, defaultErrorLog()},
+        {setting::kDbPassword, ""},
+        {setting::kDbQueryTimeout, "60"},
     };
 }
 
@@ -66,7 +68,9 @@ std::string Settings::get(const std::string& name) const {
 
 void Settings::set(const std::string& name, std::string value) { values_[name] = std::move(value); }
 
-bool Settings::isSecret(const std::string& name) { return name == setting::kEnginePassword; }
+bool Settings::isSecret(const std::string& name) {
+    return name == setting::kEnginePassword || name == setting::kDbPassword;
+}
 
 std::string Settings::redact(std::string text) const {
     for (const auto& [name, value] : values_) {

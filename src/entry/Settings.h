@@ -34,6 +34,10 @@ inline constexpr const char* kEngineUser = "engine_user";
 inline constexpr const char* kEnginePassword = "engine_password";
 inline constexpr const char* kAppPath = "app_path";
 inline constexpr const char* kErrorLog = "error_log";
+// The password of the database server's login (HQ_DB_PASSWORD or the settings file; never on the command line).
+inline constexpr const char* kDbPassword = "db_password";
+// Seconds a statement on a database server may run before it is cancelled.
+inline constexpr const char* kDbQueryTimeout = "db_query_timeout";
 }  // namespace setting
 
 }  // namespace hq

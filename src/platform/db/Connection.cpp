@@ -1,8 +1,14 @@
 #include "platform/db/Connection.h"
 
+#include <cctype>
+
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerLoading.h"
 #include "platform/db/SqliteError.h"
+#ifdef HQ_WITH_ODBC
+#include "platform/db/odbc/OdbcConnection.h"
+#endif
 
 namespace hq::db {
 
@@ -47,8 +53,26 @@ void Statement::bindAll(const std::function<Value(const std::string&)>& bindValu
     for (const auto& name : parameterNames()) bind(name, bindValue(name));
 }
 
-std::shared_ptr<Connection> Connection::open(const std::string& target) {
-    return openSqlite(target);
+std::shared_ptr<Connection> Connection::open(const std::string& target, const OpenOptions& options) {
+    std::string scheme = target.substr(0, 5);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "odbc:") return openSqlite(target);
+#ifdef HQ_WITH_ODBC
+    return OdbcConnection::open(target.substr(5), options);
+#else
+    (void)options;
+    throw DbError(kErrOpen, kSqliteSource, "This build reaches no database server: it was built without ODBC.");
+#endif
+}
+
+std::shared_ptr<Connection> openForLoading(const std::string& odbcTarget, const OpenOptions& options) {
+#ifdef HQ_WITH_ODBC
+    return OdbcConnection::open(odbcTarget, options, true);
+#else
+    (void)options;
+    throw DbError(kErrOpen, kSqliteSource,
+                  "This build reaches no database server: it was built without ODBC (" + odbcTarget + ").");
+#endif
 }
 
 }  // namespace hq::db

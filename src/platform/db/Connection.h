@@ -5,6 +5,7 @@
 //
 // A default-constructed Connection is closed: every query on it fails with kErrClosedConnection. The
 // backends (SQLite, ODBC) derive from it.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,15 @@ namespace hq::db {
 
 struct Parameter;
 
+// What opening a server connection needs besides its target.
+struct OpenOptions {
+    // The server login's password: from the settings only (HQ_DB_PASSWORD or the settings file), never
+    // from the command line. Unused by SQLite.
+    std::string password;
+    // A server statement that runs longer is cancelled and fails with kErrTimeout.
+    std::chrono::seconds queryTimeout{60};
+};
+
 class Connection {
   public:
     Connection();
@@ -31,7 +41,7 @@ class Connection {
 
     // Opens what a login names: a file path (an existing SQLite suite database) or "odbc:" followed by an
     // ODBC connection string or DSN. Throws DbError.
-    static std::shared_ptr<Connection> open(const std::string& target);
+    static std::shared_ptr<Connection> open(const std::string& target, const OpenOptions& options = {});
     // Opens an existing SQLite suite database read-only. A missing file is an error, never a new database.
     static std::shared_ptr<Connection> openSqlite(const std::string& path);
     // Wraps an SQLite handle that a test fixture or the demo generator owns (not closed by this object).

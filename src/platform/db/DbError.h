@@ -27,5 +27,8 @@ inline constexpr long kErrProvider = -2147217900;          // the database refus
 inline constexpr long kErrNoSuchField = -2146825023;       // field not found by name or index
 inline constexpr long kErrEof = -2146825267;               // read past the last record
 inline constexpr long kErrOpen = -2147467259;              // the database file cannot be opened
+inline constexpr long kErrTimeout = -2147217871;           // the query ran past its time limit
+inline constexpr long kErrInterrupted = -2147217842;       // the query was stopped on request
+inline constexpr long kErrConnectionLost = -2147467260;    // the server went away; the next action reconnects
 
 }  // namespace hq::db

@@ -36,6 +36,35 @@ class SqliteDialect final : public Dialect {
     }
 };
 
+// The schema on PostgreSQL (db/postgresql/schema.sql) declares the suite's text columns citext, so the
+// server texts compare, sort, group and LIKE without regard to case as on SQL Server, untouched. What the
+// engine emits casts both sides of a text comparison to citext, so that computed texts (a procedure's
+// columns, concatenations) compare the same way. Names are created unquoted, hence in lower case.
+class PostgreSqlDialect final : public Dialect {
+  public:
+    DialectKind kind() const override { return DialectKind::PostgreSql; }
+    const char* name() const override { return "PostgreSQL"; }
+    std::string translate(std::string_view serverSql) const override { return translateToPostgreSql(serverSql); }
+    std::string quoteIdentifier(std::string_view name) const override {
+        std::string folded(name);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        return Dialect::quoteIdentifier(folded);
+    }
+    std::string textOperand(const std::string& sql) const override { return "CAST(" + sql + " AS citext)"; }
+    std::string textColumn(const std::string& sql) const override { return "CAST(" + sql + " AS citext)"; }
+    std::string textInTested(const std::string& sql) const override { return "CAST(" + sql + " AS citext)"; }
+    std::string textInMember(const std::string& sql) const override { return "CAST(" + sql + " AS citext)"; }
+    // The schema keeps dates as yyyy-mm-dd text there too, so both databases give the same values.
+    std::string dateLiteral(const std::string& iso) const override { return "'" + iso + "'"; }
+    std::string pageClause(const std::string& limit, const std::string& offset, bool) const override {
+        return " LIMIT " + limit + " OFFSET " + offset;
+    }
+    std::string noRowsSelect(const std::string& fromBody) const override {
+        return "SELECT * FROM " + fromBody + " LIMIT 0";
+    }
+};
+
 // The suite's texts are SQL Server's own and pass through unchanged; the server's default collation
 // already compares text without regard to case.
 class SqlServerDialect final : public Dialect {
@@ -68,6 +97,11 @@ class SqlServerDialect final : public Dialect {
 
 const Dialect& sqliteDialect() {
     static const SqliteDialect dialect;
+    return dialect;
+}
+
+const Dialect& postgreSqlDialect() {
+    static const PostgreSqlDialect dialect;
     return dialect;
 }
 

@@ -21,7 +21,7 @@ class Dialect {
 
     // "name" with embedded quotes doubled: every supported system reads double-quoted names (SQL Server
     // through ODBC runs with QUOTED_IDENTIFIER on).
-    std::string quoteIdentifier(std::string_view name) const;
+    virtual std::string quoteIdentifier(std::string_view name) const;
 
     // Text comparisons are case-insensitive on every system, as the suite's server collation makes them.
     // A text parameter or literal on one side of a comparison:
@@ -43,6 +43,7 @@ class Dialect {
 };
 
 const Dialect& sqliteDialect();
+const Dialect& postgreSqlDialect();
 const Dialect& sqlServerDialect();
 
 }  // namespace hq::db

@@ -37,9 +37,11 @@ const std::set<std::string> kKeywords = {"select", "where", "and",    "or",     
                                          "from",   "by",    "exists", "union",  "all", "distinct", "case",
                                          "having", "set",   "values", "return", "top", "with",     "join"};
 
+enum class Target { Sqlite, PostgreSql };
+
 class Rewriter {
   public:
-    explicit Rewriter(std::string_view sql) : tokens_(tokenizeSql(sql)) {
+    Rewriter(std::string_view sql, Target target) : target_(target), tokens_(tokenizeSql(sql)) {
         for (size_t i = 0; i < tokens_.size(); ++i) {
             const auto k = tokens_[i].kind;
             if (k != SqlTokenKind::Space && k != SqlTokenKind::Comment) sig_.push_back(i);
@@ -61,6 +63,11 @@ class Rewriter {
         for (int p = 0; p < count(); ++p) functionCall(p);
         for (int p = 0; p < count(); ++p) top(p);
         for (int p = 0; p < count(); ++p) compactDate(p);
+        // PostgreSQL folds unquoted names to lower case and the schema is created so; a quoted ([bracketed])
+        // name is folded alike, so that it finds the same table or column as on the server.
+        if (target_ == Target::PostgreSql)
+            for (auto& t : tokens_)
+                if (t.kind == SqlTokenKind::QuotedName) t.text = lowered(t.text);
         std::string out;
         for (const auto& t : tokens_) out += t.text;
         return out;
@@ -214,7 +221,7 @@ class Rewriter {
         const std::string name = word(p);
         if (p > 0 && kind(p - 1) == SqlTokenKind::Dot) return;  // a qualified name is the user's own function
         if (name == "isnull")
-            tok(p).text = "ifnull";
+            tok(p).text = target_ == Target::Sqlite ? "ifnull" : "coalesce";
         else if (name == "left" || name == "right" || name == "replace")
             tok(p).text = "hq_" + name;
         else if (name == "substring")
@@ -233,6 +240,24 @@ class Rewriter {
         if (kind(p + 2) == SqlTokenKind::Word && kind(p + 3) == SqlTokenKind::Comma) {
             tok(p + 2).text = "'" + lowered(tok(p + 2).text) + "'";
         }
+    }
+
+    std::string targetType(const std::string& serverType) const {
+        return target_ == Target::Sqlite ? sqliteType(serverType) : postgresType(serverType);
+    }
+
+    // The server's types as PostgreSQL names them; "" where the name is the same.
+    static std::string postgresType(const std::string& serverType) {
+        if (serverType == "nvarchar") return "varchar";
+        if (serverType == "nchar") return "char";
+        if (serverType == "ntext") return "text";
+        if (serverType == "datetime" || serverType == "smalldatetime" || serverType == "datetime2")
+            return "timestamp";
+        if (serverType == "tinyint" || serverType == "bit") return "smallint";
+        if (serverType == "float") return "double precision";
+        if (serverType == "money" || serverType == "smallmoney") return "numeric";
+        if (serverType == "uniqueidentifier") return "uuid";
+        return "";
     }
 
     static std::string sqliteType(const std::string& serverType) {
@@ -261,9 +286,11 @@ class Rewriter {
                 as = p;
         }
         if (as < 0) return;
-        const std::string type = sqliteType(word(as + 1));
+        const std::string type = targetType(word(as + 1));
         if (type.empty()) return;
         tok(as + 1).text = type;
+        // A length means nothing to SQLite; PostgreSQL keeps it where the type still takes one.
+        if (target_ == Target::PostgreSql && (type == "varchar" || type == "char")) return;
         if (kind(as + 2) == SqlTokenKind::Open && match_[as + 2] > 0) blank(as + 2, match_[as + 2]);
     }
 
@@ -271,8 +298,13 @@ class Rewriter {
     void convertTo(int p) {
         const auto args = arguments(p + 1);
         if (args.size() != 2) return;
-        const std::string type = sqliteType(word(args[0].first));
+        std::string type = targetType(word(args[0].first));
+        if (type.empty() && target_ == Target::PostgreSql) type = word(args[0].first);
         if (type.empty()) return;
+        // convert(varchar(10), x): the length goes with the type on PostgreSQL.
+        if (target_ == Target::PostgreSql && args[0].second > args[0].first) {
+            for (int q = args[0].first + 1; q <= args[0].second; ++q) type += tok(q).text;
+        }
         tok(p).text = "cast";
         blank(args[0].first, args[1].first - 1);  // the type and the comma
         tok(args[1].second).text += " as " + type;
@@ -324,6 +356,7 @@ class Rewriter {
         for (size_t i = sig_[from]; i <= sig_[to]; ++i) tokens_[i].text.clear();
     }
 
+    Target target_;
     std::vector<SqlToken> tokens_;
     std::vector<size_t> sig_;  // positions of the tokens that are not blanks or comments
     std::vector<int> match_;   // matching parenthesis of each significant token, or -1
@@ -332,7 +365,11 @@ class Rewriter {
 }  // namespace
 
 std::string translateToSqlite(std::string_view serverSql) {
-    return Rewriter(serverSql).run();
+    return Rewriter(serverSql, Target::Sqlite).run();
+}
+
+std::string translateToPostgreSql(std::string_view serverSql) {
+    return Rewriter(serverSql, Target::PostgreSql).run();
 }
 
 }  // namespace hq::db

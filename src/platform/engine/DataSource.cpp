@@ -12,7 +12,6 @@
 namespace hq::engine {
 namespace {
 
-using formula::quoteIdentifier;
 
 std::vector<formula::CatalogColumn> columnsOf(Statement& stmt) {
     std::vector<formula::CatalogColumn> columns;
@@ -80,7 +79,7 @@ DataSource::DataSource(db::Connection& db, const ReportDefinition& definition,
 void DataSource::addTables(db::Connection& db, const std::filesystem::path& procedurePath) {
     for (const auto& t : definition_.source.tables) {
         const std::string table = t.procedure.empty()
-                                      ? quoteIdentifier(t.table)
+                                      ? db.dialect().quoteIdentifier(t.table)
                                       : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + ")";
         std::vector<formula::CatalogColumn> columns;
         try {
@@ -92,7 +91,7 @@ void DataSource::addTables(db::Connection& db, const std::filesystem::path& proc
         }
         catalog_.add({t.name, false, std::move(columns), t.aliases});
         if (!from_.empty()) from_ += t.join == "left" ? " LEFT JOIN " : " INNER JOIN ";
-        from_ += table + " AS " + quoteIdentifier(t.name);
+        from_ += table + " AS " + db.dialect().quoteIdentifier(t.name);
         if (!t.on.empty()) from_ += " ON (" + t.on + ")";
     }
 }
@@ -114,7 +113,7 @@ void DataSource::addProcedure(db::Connection& db, const std::filesystem::path& p
     } catch (const db::DbError& e) {
         badSource(definition_, "procedure '" + name + "': " + e.description());
     }
-    from_ = "(" + sql + ") AS " + quoteIdentifier(name);
+    from_ = "(" + sql + ") AS " + db.dialect().quoteIdentifier(name);
 }
 
 db::Value DataSource::procedureParameter(const std::string& sqlName, const ParameterFields& fields) const {

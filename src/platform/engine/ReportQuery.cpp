@@ -56,7 +56,7 @@ ReportQuery::ReportQuery(std::shared_ptr<db::Connection> db, ReportDefinition de
 std::string ReportQuery::fieldSql(const std::string& reference, const std::string& where) const {
     try {
         const auto parsed = formula::parseFieldReference(reference);
-        return formula::columnSql(*formula::bindField(*parsed, source_->catalog()));
+        return formula::columnSql(*formula::bindField(*parsed, source_->catalog()), db_->dialect());
     } catch (const formula::FormulaError& e) {
         throw EngineError(kErrBadReportFile,
                           "Report file '" + definition_.path + "': " + where + ": " + e.what());

@@ -27,7 +27,7 @@ class Emitter {
     std::string emit(const BoundExpr& e) {
         switch (e.kind) {
             case BoundKind::Column:
-                return columnSql(e);
+                return columnSql(e, dialect_);
             case BoundKind::Number:
             case BoundKind::Boolean:
                 return e.value;
@@ -92,17 +92,12 @@ class Emitter {
 
 }  // namespace
 
-std::string quoteIdentifier(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+std::string quoteIdentifier(const std::string& name, const db::Dialect& dialect) {
+    return dialect.quoteIdentifier(name);
 }
 
-std::string columnSql(const BoundExpr& column) {
-    return quoteIdentifier(column.table) + "." + quoteIdentifier(column.column);
+std::string columnSql(const BoundExpr& column, const db::Dialect& dialect) {
+    return quoteIdentifier(column.table, dialect) + "." + quoteIdentifier(column.column, dialect);
 }
 
 SqlCondition emitSql(const BoundExpr* bound, const db::Dialect& dialect, const std::string& parameterPrefix) {

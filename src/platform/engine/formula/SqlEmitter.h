@@ -17,9 +17,9 @@ struct SqlCondition {
 };
 
 // Quotes an identifier ("a""b"); every dialect reads double-quoted names.
-std::string quoteIdentifier(const std::string& name);
+std::string quoteIdentifier(const std::string& name, const db::Dialect& dialect = db::sqliteDialect());
 // "table"."column" as the emitted SQL names a bound column.
-std::string columnSql(const BoundExpr& column);
+std::string columnSql(const BoundExpr& column, const db::Dialect& dialect = db::sqliteDialect());
 
 // parameterPrefix names the parameters (":_f1", ":_f2", ...) so they cannot meet the data source's own.
 SqlCondition emitSql(const BoundExpr* bound, const db::Dialect& dialect = db::sqliteDialect(),

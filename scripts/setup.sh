@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev sqlite3 nlohmann-json3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev libxlsxwriter-dev fonts-dejavu-core xvfb xauth unzip)
+          libbenchmark-dev qt6-base-dev libxlsxwriter-dev fonts-dejavu-core xvfb xauth unzip
+          unixodbc-dev odbc-postgresql postgresql)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

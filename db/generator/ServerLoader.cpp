@@ -139,7 +139,8 @@ void writeDemoServer(const std::string& target, const std::string& password, int
         if (columns == 0) continue;
         std::string names;
         for (int c = 0; c < columns; ++c) names += (c ? ", " : "") + rows->fieldName(c);
-        const int perBatch = std::max(1, 20000 / columns);
+        // psqlODBC loses step with the server on statements with tens of thousands of parameters.
+        const int perBatch = std::max(1, 4000 / columns);
         std::string oneRow = "(";
         for (int c = 0; c < columns; ++c) oneRow += c ? ", ?" : "?";
         oneRow += ")";
@@ -150,7 +151,13 @@ void writeDemoServer(const std::string& target, const std::string& password, int
             if (inBatch == 0) return;
             std::string sql = "INSERT INTO " + o.name + " (" + names + ") VALUES ";
             for (int r = 0; r < inBatch; ++r) sql += (r ? ", " : "") + oneRow;
-            server->executeNative(sql, db::CursorType::ForwardOnly, values)->eof();
+            try {
+                server->executeNative(sql, db::CursorType::ForwardOnly, values)->eof();
+            } catch (const db::DbError& e) {
+                // The description ends with the whole statement, thousands of markers long.
+                const auto cut = e.description().find(" [SQL: ");
+                throw std::runtime_error(o.name + ": " + e.description().substr(0, cut));
+            }
             values.clear();
             inBatch = 0;
         };

@@ -1,6 +1,6 @@
-// Every SQL text the module sends must prepare and run against the suite schema through the access layer.
-// A case followed by a "-- result: " line must also give that first row (its fields joined by "|") on the
-// small suite below: texts whose translation could run and still answer wrongly.
+// Every SQL text the module sends must prepare and run against the suite schema through the access layer,
+// on SQLite and on PostgreSQL. A case followed by a "-- result: " line must also give that first row (its
+// fields joined by "|") on the small suite below: texts whose translation could run and still answer wrongly.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ServerTarget.h"
 #include "support/SuiteFixture.h"
 
 namespace {
@@ -55,6 +56,19 @@ TEST_P(SqlCorpus, RunsAgainstTheSchema) {
         if (!GetParam().result.empty()) EXPECT_EQ(first, GetParam().result) << GetParam().sql;
     } catch (const std::exception& e) {
         FAIL() << e.what() << "\n" << GetParam().sql;
+    }
+}
+
+// The same texts through the PostgreSQL translation, on the demo that scripts/test.sh loads into the test
+// server.
+TEST_P(SqlCorpus, RunsOnPostgreSql) {
+    HQ_REQUIRE_SERVER("HQ_TEST_PG");
+    auto connection = hq::test::openServer(hq::test::serverTarget("HQ_TEST_PG"));
+    try {
+        auto rs = connection->execute(GetParam().sql);
+        while (!rs->eof()) rs->moveNext();
+    } catch (const std::exception& e) {
+        FAIL() << e.what() << "\n" << connection->dialect().translate(GetParam().sql);
     }
 }
 

@@ -103,11 +103,13 @@ Markers odbcMarkers(std::string_view sql) {
             end = i + 1;
             while (end < sql.size() && nameChar(sql[end])) ++end;
             out.names.emplace_back(sql.substr(i, end - i));
+            out.offsets.push_back(out.sql.size());
             out.sql += '?';
             i = end;
             continue;
         } else if (c == '?') {
             out.names.emplace_back();
+            out.offsets.push_back(out.sql.size());
         }
         out.sql.append(sql.substr(i, end - i));
         i = end;

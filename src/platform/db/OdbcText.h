@@ -16,6 +16,7 @@ std::string toUtf8(std::u16string_view utf16);
 struct Markers {
     std::string sql;
     std::vector<std::string> names;
+    std::vector<std::size_t> offsets;  // where each "?" stands in sql
 };
 Markers odbcMarkers(std::string_view sql);
 

@@ -64,10 +64,11 @@ class Rewriter {
         for (int p = 0; p < count(); ++p) top(p);
         for (int p = 0; p < count(); ++p) compactDate(p);
         // PostgreSQL folds unquoted names to lower case and the schema is created so; a quoted ([bracketed])
-        // name is folded alike, so that it finds the same table or column as on the server.
+        // name is folded alike, so that it finds the same table or column as on the server. A quoted name
+        // after "as" names a result column and keeps its spelling.
         if (target_ == Target::PostgreSql)
-            for (auto& t : tokens_)
-                if (t.kind == SqlTokenKind::QuotedName) t.text = lowered(t.text);
+            for (int p = 0; p < count(); ++p)
+                if (kind(p) == SqlTokenKind::QuotedName && word(p - 1) != "as") tok(p).text = lowered(tok(p).text);
         std::string out;
         for (const auto& t : tokens_) out += t.text;
         return out;

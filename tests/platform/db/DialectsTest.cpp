@@ -31,6 +31,8 @@ const Case kCases[] = {
      "select itemid from aitem order by itemid limit 10"},
     {"bracketed and quoted names fold like unquoted ones", "select [Item Code], a.[ItemID] from [aItem] a",
      "select \"item code\", a.\"itemid\" from \"aitem\" a"},
+    {"a result column's quoted name keeps its spelling", "select ItemCode as [Item Code] from aItem",
+     "select ItemCode as \"Item Code\" from aItem"},
     {"literals never change", "select 'ABC' + [Name] from t where n = N'Caf\xC3\xA9'",
      "select 'ABC' || \"name\" from t where n = 'Caf\xC3\xA9'"},
     {"DateAdd through the schema's function", "select DateAdd(year, -1, PackageDate) from aPackageSettings",

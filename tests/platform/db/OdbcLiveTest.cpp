@@ -134,5 +134,16 @@ TEST(OdbcLive, UnreachableServerIsAClearOpenError) {
     EXPECT_FALSE(text.empty());
 }
 
+// SQL Server when HQ_TEST_MSSQL names one (an ODBC connection string without password; the password in
+// HQ_DB_PASSWORD): texts pass through unchanged and nothing written stays.
+TEST(OdbcLive, SqlServerPassesTextsThroughAndKeepsNothing) {
+    HQ_REQUIRE_SERVER("HQ_TEST_MSSQL");
+    auto c = openServer(serverTarget("HQ_TEST_MSSQL"));
+    EXPECT_EQ(c->dialect().kind(), DialectKind::SqlServer);
+    EXPECT_EQ(c->scalar("select top 1 isnull(null, 'x') + 'y'").toString(), "xy");
+    failure([&] { c->executeNative("create table hq_probe (x int)")->eof(); });
+    EXPECT_TRUE(c->scalar("select object_id('hq_probe')").isNull());
+}
+
 }  // namespace
 }  // namespace hq::db

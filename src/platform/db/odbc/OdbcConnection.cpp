@@ -79,8 +79,8 @@ std::string twoDigits(unsigned v) {
 class OdbcStatement final : public Statement {
   public:
     OdbcStatement(OdbcConnection& connection, std::string_view sql) : connection_(connection), sql_(sql) {
-        auto markers = odbc::odbcMarkers(sql);
-        markerNames_ = std::move(markers.names);
+        markers_ = odbc::odbcMarkers(sql);
+        markerNames_ = markers_.names;
         for (const auto& n : markerNames_)
             if (!n.empty() && std::find(names_.begin(), names_.end(), n) == names_.end()) names_.push_back(n);
         values_.resize(markerNames_.size());
@@ -88,10 +88,36 @@ class OdbcStatement final : public Statement {
             throw connection_.failure(SQL_HANDLE_DBC, connection_.dbc_, sql_, "cannot start a statement");
         const auto seconds = static_cast<SQLULEN>(connection_.options_.queryTimeout.count());
         SQLSetStmtAttr(stmt_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(seconds), 0);
-        auto wide = odbc::toUtf16(markers.sql);
+        prepareText(markers_.sql);
+    }
+
+    void prepareText(const std::string& text) {
+        auto wide = odbc::toUtf16(text);
         if (!SQL_SUCCEEDED(SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(wide.data()),
                                        static_cast<SQLINTEGER>(wide.size()))))
             fail("the statement cannot be prepared");
+    }
+
+    // psqlODBC sends parameters untyped and the server infers their type from the context: "qty * ?"
+    // would take a rate of 1.25 for a whole number. A real parameter is therefore cast to double precision.
+    void typeRealParameters() {
+        if (connection_.dialect_->kind() != DialectKind::PostgreSql) return;
+        std::string text;
+        std::size_t from = 0;
+        bool any = false;
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (!values_[i].isReal()) continue;
+            text.append(markers_.sql, from, markers_.offsets[i] - from);
+            text += "CAST(? AS double precision)";
+            from = markers_.offsets[i] + 1;
+            any = true;
+        }
+        if (!any) return;
+        text.append(markers_.sql, from, std::string::npos);
+        SQLFreeStmt(stmt_, SQL_CLOSE);
+        prepareText(text);
+        columns_.clear();
+        described_ = false;
     }
 
     ~OdbcStatement() override {
@@ -180,6 +206,7 @@ class OdbcStatement final : public Statement {
     }
 
     void execute() {
+        typeRealParameters();
         buffers_.assign(values_.size(), Buffer());
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const Value& v = values_[i];
@@ -354,6 +381,7 @@ class OdbcStatement final : public Statement {
     OdbcConnection& connection_;
     std::string sql_;
     SQLHSTMT stmt_ = nullptr;
+    odbc::Markers markers_;
     std::vector<std::string> markerNames_;
     std::vector<std::string> names_;
     std::vector<Value> values_;

@@ -1,0 +1,115 @@
+// Every report of the catalogue, with a table of criteria, run through the script driver on the SQLite demo
+// and on the same demo loaded into PostgreSQL (scripts/test.sh loads it): the same events (messages, the
+// request with its record count, parameters and formula) and the same exported records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Login.h"
+#include "ScriptRunner.h"
+#include "db/generator/DemoGenerator.h"
+#include "entry/Settings.h"
+#include "support/ServerTarget.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* script;  // criteria and "ok"; the export is added by the test
+    int department = 0;
+    bool selectsNothing = false;  // then the comparison checks the messages and the count alone
+};
+
+// Login: the administrator of company 1 at the demo's business date; department 0 is the head office.
+const Row kRows[] = {
+#include "ServerDifferentialRows.inc"
+};
+
+class ServerDifferential : public ::testing::TestWithParam<Row> {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("hq-differential-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        if (!hq::test::serverTarget("HQ_TEST_PG").empty())
+            hq::demo::writeDemoDatabase((dir_ / "demo.db").string(), 1, true);
+        ::setenv("HQ_ERROR_LOG", (dir_ / "error.log").c_str(), 1);
+        hq::Settings::instance().reload();
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    struct Run {
+        std::vector<nlohmann::json> events;
+        std::vector<std::string> records;
+        int status = -1;
+    };
+
+    static Run run(const std::string& db, const Row& row, const std::string& tag) {
+        hq::app::Login login;
+        login.dbPath = db;
+        login.user = 1;
+        login.company = 1;
+        login.department = row.department;
+        login.date = *hq::Date::fromIso("2024-03-31");
+        const fs::path csv = dir_ / (tag + ".csv");
+        fs::remove(csv);
+        std::ostringstream out;
+        std::istringstream in(std::string(row.script) + "\nexport " + csv.string() + "\n");
+        Run result;
+        hq::app::ScriptRunner runner(out);
+        result.status = runner.run(login, in);
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            auto event = nlohmann::json::parse(line);
+            // The export's error names the file, which differs between the two runs.
+            if (event["event"] == "error") event["text"] = "error";
+            result.events.push_back(std::move(event));
+        }
+        std::ifstream file(csv);
+        for (std::string line; std::getline(file, line);) result.records.push_back(line);
+        // Rows that tie on every sort key may come in either order; the records must be the same.
+        if (result.records.size() > 1) std::sort(result.records.begin() + 1, result.records.end());
+        return result;
+    }
+
+    static inline fs::path dir_;
+};
+
+TEST_P(ServerDifferential, SameReportOnSqliteAndPostgreSql) {
+    HQ_REQUIRE_SERVER("HQ_TEST_PG");
+    const Row& row = GetParam();
+    const Run lite = run((dir_ / "demo.db").string(), row, "sqlite");
+    const Run pg = run("odbc:" + hq::test::serverTarget("HQ_TEST_PG"), row, "postgresql");
+
+    ASSERT_EQ(lite.events.size(), pg.events.size()) << "SQLite:\n"
+                                                    << nlohmann::json(lite.events).dump(1) << "\nPostgreSQL:\n"
+                                                    << nlohmann::json(pg.events).dump(1);
+    for (std::size_t i = 0; i < lite.events.size(); ++i) EXPECT_EQ(lite.events[i], pg.events[i]) << "event " << i;
+    EXPECT_EQ(lite.status, pg.status);
+    EXPECT_EQ(lite.records.size(), pg.records.size());
+    const std::size_t shown = std::min<std::size_t>(lite.records.size(), pg.records.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        EXPECT_EQ(lite.records[i], pg.records[i]) << "record " << i;
+        if (lite.records[i] != pg.records[i]) break;
+    }
+    // The row ran the report: a request went out and it found records.
+    bool ran = false;
+    for (const auto& e : lite.events)
+        if (e["event"] == "request" && e["records"].get<long>() > 0) ran = true;
+    if (!row.selectsNothing)
+        EXPECT_TRUE(ran) << "the criteria of this row select nothing; the comparison would prove little\n"
+                     << nlohmann::json(lite.events).dump(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ServerDifferential, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+}  // namespace

@@ -123,7 +123,7 @@ std::string isoDate(const std::string& text, const std::string& word) {
 // movement table (or the whole of one of its indexes) instead of searching it: the check that a report
 // asking for a period, a location or an item does not read the whole history.
 int printPlans(const std::vector<Request>& requests) {
-    sqlite3* db = connection->nativeHandle();
+    sqlite3* db = hq::db::sqliteHandle(*connection);
     static std::vector<std::string> statements;
     sqlite3_trace_v2(
         db, SQLITE_TRACE_STMT,

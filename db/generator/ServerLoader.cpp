@@ -85,6 +85,12 @@ std::string postgresDdl(const std::string& sqliteDdl) {
     s = std::regex_replace(s, regex(R"(\bTEXT\s+COLLATE\s+NOCASE\b)", icase), "citext");
     s = std::regex_replace(s, regex(R"(\s+COLLATE\s+NOCASE\b)", icase), "");
     s = std::regex_replace(s, regex(R"(\bREAL\b)", icase), "double precision");
+    s = std::regex_replace(s, regex(R"(\)\s*WITHOUT\s+ROWID\s*$)", icase), ")");
+    // A Null id in the first branch of a UNION would be taken as text.
+    s = std::regex_replace(s, regex(R"(\bNULL AS (\w*ID)\b)", icase), "CAST(NULL AS integer) AS $1");
+    // PostgreSQL wants the item's key grouped before it takes the item's other columns as one per group.
+    if (std::regex_search(s, regex(R"(JOIN aItem i ON)", icase)))
+        s = std::regex_replace(s, regex(R"(GROUP BY d\.(\w+), d\.ItemID\b)", icase), "GROUP BY d.$1, d.ItemID, i.ItemID");
     // The demo is copied whole; keys to other tables are the generator's to keep (its own test checks them).
     s = std::regex_replace(s, regex(R"(\s+REFERENCES\s+\w+\s*(\([^)]*\))?)", icase), "");
     return s;

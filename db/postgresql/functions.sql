@@ -3,7 +3,7 @@
 -- PostgreSQL lacks are these, with the server's meaning: getdate, len, charindex, and hq_left, hq_right,
 -- hq_replace, hq_dateadd, hq_isodate (the names the translation gives left, right, replace, DateAdd and
 -- compact date literals). The report-side sources in db/procedures are written once for SQLite and
--- PostgreSQL; the SQLite functions they use (ifnull, julianday, date with a modifier, round of a real) are
+-- PostgreSQL; the SQLite functions they use (ifnull, julianday, date with a modifier, round of a real, instr, max and min of two values) are
 -- given here. Dates are kept as 'YYYY-MM-DD' texts, as in the SQLite schema. Run after the tables are made
 -- (spGetAllSubDepartments reads aDepartmentMaster) and before the views.
 CREATE EXTENSION IF NOT EXISTS citext;
@@ -98,3 +98,13 @@ ids AS (SELECT DepartmentID::text AS id, row_number() OVER (ORDER BY Depth, Depa
 running AS (SELECT id, n, sum(length(id) + 1) OVER (ORDER BY n) - 1 AS used FROM ids)
 SELECT nullif(string_agg(id, ',' ORDER BY n), '') FROM running WHERE used <= 500
 $$;
+
+CREATE OR REPLACE FUNCTION instr(s text, part text) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS
+$$ SELECT strpos(s, part) $$;
+
+-- SQLite's max and min of two values (Null when either is Null).
+CREATE OR REPLACE FUNCTION max(a double precision, b double precision) RETURNS double precision
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT greatest(a, b) $$;
+
+CREATE OR REPLACE FUNCTION min(a double precision, b double precision) RETURNS double precision
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT least(a, b) $$;

@@ -12,7 +12,7 @@ WITH asOn(day, horizon) AS (
                    THEN julianday(date(d, '+' || :intDuration || ' months')) - julianday(d)
                    ELSE :intDuration END
     FROM (SELECT substr(:strForecastFrom, 1, 4) || '-' || substr(:strForecastFrom, 5, 2) || '-'
-                 || substr(:strForecastFrom, 7, 2) AS d)
+                 || substr(:strForecastFrom, 7, 2) AS d) AS day
 ),
 sold AS (
     SELECT m.ItemID, sum(m.QtyOut - 0) / 90.0 AS AvgDailySales

@@ -24,6 +24,6 @@ FROM moves mv
 JOIN aItem i ON i.ItemID = mv.ItemID
 JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
 LEFT JOIN aDistributorMaster d ON d.DID = i.DID
-GROUP BY i.ItemID
+GROUP BY i.ItemID, c.ItemCategoryID, d.DID
 HAVING sum(mv.Qty) <> 0
 ORDER BY c.CategoryNameDescription, i.ItemCode

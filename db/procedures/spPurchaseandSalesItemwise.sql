@@ -22,5 +22,5 @@ JOIN aItem i ON i.ItemID = f.ItemID
 JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
 WHERE f.SDate BETWEEN p.first AND p.last AND f.MovementType IN ('RCV', 'SAL', 'RET')
   AND (coalesce(CAST(nullif(:DepartmentID, '') AS INTEGER), 0) <= 0 OR f.DeptID IN (SELECT id FROM dept))
-GROUP BY i.ItemID
+GROUP BY i.ItemID, c.ItemCategoryID
 ORDER BY c.CategoryNameDescription, i.ItemCode

@@ -24,6 +24,6 @@ FROM scope sc
 JOIN aItem i ON i.ItemID = sc.ItemID
 JOIN aItemCategory c ON c.ItemCategoryID = i.ItemCategoryID
 LEFT JOIN aDistributorMaster d ON d.DID = i.DID
-GROUP BY i.ItemID
+GROUP BY i.ItemID, c.ItemCategoryID, d.DID
 HAVING sum(sc.Stock) <> 0
 ORDER BY c.CategoryNameDescription, i.ItemCode

@@ -75,11 +75,29 @@ $$ SELECT (substr(d, 1, 10)::date - DATE '2000-01-01') + 2451544.5 $$;
 CREATE OR REPLACE FUNCTION date(d text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
 $$ SELECT to_char(substr(d, 1, 10)::date, 'YYYY-MM-DD') $$;
 
-CREATE OR REPLACE FUNCTION date(d text, modifier text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS
-$$ SELECT to_char(CASE lower(trim(modifier))
-                      WHEN 'start of month' THEN date_trunc('month', substr(d, 1, 10)::date)
-                      WHEN 'start of year' THEN date_trunc('year', substr(d, 1, 10)::date)
-                      ELSE substr(d, 1, 10)::date + trim(modifier)::interval END, 'YYYY-MM-DD') $$;
+CREATE OR REPLACE FUNCTION date(d text, modifier text) RETURNS text LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    m text := lower(trim(modifier));
+    base date := substr(d, 1, 10)::date;
+    n integer;
+BEGIN
+    IF m = 'start of month' THEN
+        RETURN to_char(date_trunc('month', base), 'YYYY-MM-DD');
+    END IF;
+    IF m = 'start of year' THEN
+        RETURN to_char(date_trunc('year', base), 'YYYY-MM-DD');
+    END IF;
+    IF m ~ '^[+-]?[0-9]+ (month|months|year|years)$' THEN
+        n := split_part(m, ' ', 1)::integer;
+        IF m LIKE '%year%' THEN
+            n := n * 12;
+        END IF;
+        -- As SQLite: a day the target month lacks runs on into the next month (Aug 31 + 1 month = Oct 1).
+        RETURN to_char(date_trunc('month', base) + make_interval(months => n)
+                       + (extract(day from base)::integer - 1) * interval '1 day', 'YYYY-MM-DD');
+    END IF;
+    RETURN to_char(base + m::interval, 'YYYY-MM-DD');
+END $$;
 
 CREATE OR REPLACE FUNCTION round(v double precision, places integer) RETURNS double precision
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round(v::numeric, places)::double precision $$;

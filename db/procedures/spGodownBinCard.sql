@@ -44,6 +44,6 @@ FROM (SELECT k.GodownID, k.ItemID, k.FromDay,
                  AS OpeningValue
       FROM (SELECT DISTINCT st.gsGodownID AS GodownID, st.gsItemID AS ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOiGodownStock st WHERE :fromdate IS NOT NULL) k) p
+            FROM MOiGodownStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
 JOIN aGodown g ON g.GodownID = p.GodownID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -21,15 +21,15 @@ sold AS (
     LEFT JOIN aGodown g ON g.GodownID = m.GodownID
     WHERE m.MovementType = 'SAL' AND m.MovementDate <= asOn.day AND m.MovementDate > date(asOn.day, '-90 days')
       AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-           OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))
+           OR coalesce(s.DepartmentID, g.DepartmentID) = cast(nullif(:strDepartmentId, '') AS INTEGER))
     GROUP BY m.ItemID
 ),
 places(Kind, PlaceID) AS (
     SELECT 'S', ShopID FROM aShops
-    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(:strDepartmentId AS INTEGER)
+    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER)
     UNION ALL
     SELECT 'G', GodownID FROM aGodown
-    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(:strDepartmentId AS INTEGER)
+    WHERE cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0') OR DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER)
 ),
 position AS (
     SELECT sold.ItemID, sold.AvgDailySales,
@@ -50,7 +50,7 @@ position AS (
                        WHERE m.ItemID = sold.ItemID AND m.MovementDate >= substr(asOn.day, 1, 7) || '-01'
                          AND m.MovementDate <= asOn.day
                          AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-                              OR coalesce(s.DepartmentID, g.DepartmentID) = cast(:strDepartmentId AS INTEGER))), 0)
+                              OR coalesce(s.DepartmentID, g.DepartmentID) = cast(nullif(:strDepartmentId, '') AS INTEGER))), 0)
                AS Stock
     FROM sold CROSS JOIN asOn
     GROUP BY sold.ItemID, sold.AvgDailySales, asOn.day  -- one row per item: the stock is worked out once

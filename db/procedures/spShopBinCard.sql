@@ -45,6 +45,6 @@ FROM (SELECT k.ShopID, k.ItemID, k.FromDay,
                  AS OpeningValue
       FROM (SELECT DISTINCT st.ShopID, st.ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOsShopStock st WHERE :fromdate IS NOT NULL) k) p
+            FROM MOsShopStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
 JOIN aShops g ON g.ShopID = p.ShopID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,11 +21,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "@strGodownId;2,1,5,3,4;True": ids the window read without an order, so each database may list them in its
+// own order; the list is compared sorted.
+std::string sortedIdList(const std::string& value) {
+    const auto first = value.find(';');
+    if (first == std::string::npos) return value;
+    const auto second = value.find(';', first + 1);
+    const std::string list = value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    std::vector<long long> ids;
+    std::stringstream in(list);
+    for (std::string id; std::getline(in, id, ',');) {
+        if (id.empty() || id.size() > 12 || id.find_first_not_of("0123456789") != std::string::npos) return value;
+        ids.push_back(std::stoll(id));
+    }
+    if (ids.size() < 2) return value;
+    std::sort(ids.begin(), ids.end());
+    std::string out;
+    for (auto id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+    return value.substr(0, first + 1) + out + (second == std::string::npos ? "" : value.substr(second));
+}
+
+// Two CSV records are the same when their fields are, numbers compared to 1e-9 of their size: sums of reals
+// taken in another order differ in the last digits.
+bool sameRecord(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::stringstream ia(a), ib(b);
+    std::string fa, fb;
+    while (true) {
+        const bool ga = static_cast<bool>(std::getline(ia, fa, ','));
+        const bool gb = static_cast<bool>(std::getline(ib, fb, ','));
+        if (ga != gb) return false;
+        if (!ga) return true;
+        if (fa == fb) continue;
+        char* ea = nullptr;
+        char* eb = nullptr;
+        const double da = std::strtod(fa.c_str(), &ea), db = std::strtod(fb.c_str(), &eb);
+        if (ea == fa.c_str() || eb == fb.c_str()) return false;
+        if (std::string(ea).find_first_not_of(" \r") != std::string::npos) return false;
+        if (std::abs(da - db) > 1e-9 * std::max(1.0, std::abs(da))) return false;
+    }
+}
+
 struct Row {
     const char* name;
     const char* script;  // criteria and "ok"; the export is added by the test
     int department = 0;
     bool selectsNothing = false;  // then the comparison checks the messages and the count alone
+    const char* knownDifference = nullptr;  // the row is reported skipped with this reason
 };
 
 // Login: the administrator of company 1 at the demo's business date; department 0 is the head office.
@@ -68,6 +112,13 @@ class ServerDifferential : public ::testing::TestWithParam<Row> {
             auto event = nlohmann::json::parse(line);
             // The export's error names the file, which differs between the two runs.
             if (event["event"] == "error") event["text"] = "error";
+            if (event["event"] == "request") {
+                for (auto& [slot, value] : event["parameters"].items())
+                    if (value.is_string()) value = sortedIdList(value.get<std::string>());
+                // The title ends with the time of printing, which moves on between the two runs.
+                const std::string title = event.value("title", "");
+                if (const auto at = title.find("Printed on"); at != std::string::npos) event["title"] = title.substr(0, at);
+            }
             result.events.push_back(std::move(event));
         }
         std::ifstream file(csv);
@@ -83,6 +134,7 @@ class ServerDifferential : public ::testing::TestWithParam<Row> {
 TEST_P(ServerDifferential, SameReportOnSqliteAndPostgreSql) {
     HQ_REQUIRE_SERVER("HQ_TEST_PG");
     const Row& row = GetParam();
+    if (row.knownDifference) GTEST_SKIP() << "known difference on PostgreSQL: " << row.knownDifference;
     const Run lite = run((dir_ / "demo.db").string(), row, "sqlite");
     const Run pg = run("odbc:" + hq::test::serverTarget("HQ_TEST_PG"), row, "postgresql");
 
@@ -94,8 +146,9 @@ TEST_P(ServerDifferential, SameReportOnSqliteAndPostgreSql) {
     EXPECT_EQ(lite.records.size(), pg.records.size());
     const std::size_t shown = std::min<std::size_t>(lite.records.size(), pg.records.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        EXPECT_EQ(lite.records[i], pg.records[i]) << "record " << i;
-        if (lite.records[i] != pg.records[i]) break;
+        EXPECT_TRUE(sameRecord(lite.records[i], pg.records[i]))
+            << "record " << i << "\nSQLite:     " << lite.records[i] << "\nPostgreSQL: " << pg.records[i];
+        if (!sameRecord(lite.records[i], pg.records[i])) break;
     }
     // The row ran the report: a request went out and it found records.
     bool ran = false;

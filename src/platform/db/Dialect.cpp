@@ -60,8 +60,9 @@ class PostgreSqlDialect final : public Dialect {
     std::string pageClause(const std::string& limit, const std::string& offset, bool) const override {
         return " LIMIT " + limit + " OFFSET " + offset;
     }
+    // A sub-select in FROM needs a name on PostgreSQL.
     std::string noRowsSelect(const std::string& fromBody) const override {
-        return "SELECT * FROM " + fromBody + " LIMIT 0";
+        return "SELECT * FROM " + fromBody + (fromBody.rfind('(', 0) == 0 ? " AS hq_columns" : "") + " LIMIT 0";
     }
 };
 
@@ -89,7 +90,7 @@ class SqlServerDialect final : public Dialect {
                " ROWS FETCH NEXT " + limit + " ROWS ONLY";
     }
     std::string noRowsSelect(const std::string& fromBody) const override {
-        return "SELECT TOP 0 * FROM " + fromBody;
+        return "SELECT TOP 0 * FROM " + fromBody + (fromBody.rfind('(', 0) == 0 ? " AS hq_columns" : "");
     }
 };
 

@@ -76,6 +76,7 @@ TEST(Dialects, EngineClausesPerSystem) {
 
     EXPECT_EQ(lite.noRowsSelect("\"aItem\""), "SELECT * FROM \"aItem\" LIMIT 0");
     EXPECT_EQ(ms.noRowsSelect("\"aItem\""), "SELECT TOP 0 * FROM \"aItem\"");
+    EXPECT_EQ(pg.noRowsSelect("(SELECT 1)"), "SELECT * FROM (SELECT 1) AS hq_columns LIMIT 0");
 
     EXPECT_EQ(lite.quoteIdentifier("a\"Item"), "\"a\"\"Item\"");
     EXPECT_EQ(pg.quoteIdentifier("aItem"), "\"aitem\"");

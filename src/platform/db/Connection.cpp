@@ -10,6 +10,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqliteError.h"
+#include "platform/db/SqliteGuard.h"
 #include "platform/db/SqliteRecordset.h"
 
 namespace hq::db {
@@ -57,11 +58,18 @@ Connection::Connection() = default;
 
 Connection::~Connection() {
     // close_v2 defers the close until result sets still open on this handle are finished.
-    if (owned_ && db_) sqlite3_close_v2(db_);
+    if (owned_ && db_) {
+        unguardSqlite(db_);
+        sqlite3_close_v2(db_);
+    }
+    // A borrowed handle keeps its guard: its owner may go on using it, and may already have closed it.
 }
 
 std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw DbError(kErrOpen, kSqliteSource, "The database path '" + path + "' is a directory, not a file.");
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw DbError(kErrOpen, kSqliteSource, "The database file '" + path + "' does not exist.");
     }
@@ -78,7 +86,7 @@ std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     }
     connection->db_ = db;
     connection->owned_ = true;
-    sqlite3_busy_timeout(db, 5000);
+    guardSqlite(db, defaultQueryLimits());
     // The read-only flag guards the file; query_only also refuses writes to attached or temporary databases.
     if (sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -97,12 +105,21 @@ std::shared_ptr<Connection> Connection::wrapSqlite(sqlite3* handle) {
         const char* file = sqlite3_db_filename(handle, "main");
         connection->path_ = file ? file : "";
         registerDialectFunctions(handle);
+        guardSqlite(handle, defaultQueryLimits());
     }
     return connection;
 }
 
 bool Connection::isOpen() const {
     return db_ != nullptr;
+}
+
+void Connection::setQueryLimits(const QueryLimits& limits) {
+    guardSqlite(db_, limits);
+}
+
+void Connection::interrupt() {
+    interruptSqlite(db_);
 }
 
 void Connection::requireOpen() const {

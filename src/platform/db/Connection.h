@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/QueryLimits.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 
@@ -30,6 +31,13 @@ public:
     static std::shared_ptr<Connection> wrapSqlite(sqlite3* handle);
 
     bool isOpen() const;
+
+    // A query waits for a locked database up to limits.busyWait and runs at most limits.timeLimit; then it
+    // fails with kErrBusy or kErrTimeout (see DbError::notice for what the user is told).
+    void setQueryLimits(const QueryLimits& limits);
+    // Stops the query running on this connection (from a cancel button or a watchdog); it fails with
+    // kErrInterrupted.
+    void interrupt();
     const std::string& path() const { return path_; }
 
     // Runs a query written in the server dialect. Parameters bind to "?" placeholders in order.

@@ -18,14 +18,16 @@ std::shared_ptr<sqlite3> ReportEngine::openDataSource(const std::string& dataSou
     std::string key = dataSource;
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (const auto it = settings_.dataSources.find(key); it != settings_.dataSources.end()) {
-        sqlite3* handle = nullptr;
-        // The engine only reads; a mapped database is opened read-only.
-        if (sqlite3_open_v2(it->second.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(handle);
+        // The engine only reads; a mapped database is opened read-only, with the same query limits as
+        // the host's.
+        std::shared_ptr<db::Connection> mapped;
+        try {
+            mapped = db::Connection::openSqlite(it->second);
+        } catch (const db::DbError&) {
             throw EngineError(kErrNotLoggedOn,
                               "Unable to connect: the data source '" + dataSource + "' cannot be opened.");
         }
-        return std::shared_ptr<sqlite3>(handle, [](sqlite3* h) { sqlite3_close(h); });
+        return std::shared_ptr<sqlite3>(mapped->nativeHandle(), [mapped](sqlite3*) {});
     }
     if (!host_ || host_->nativeHandle() == nullptr)
         throw EngineError(kErrNotLoggedOn,

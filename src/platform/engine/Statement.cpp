@@ -1,14 +1,24 @@
 #include "platform/engine/Statement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqliteGuard.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/engine/EngineError.h"
 
 namespace hq::engine {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     if (db_ == nullptr) throw EngineError(kErrNotLoggedOn, "The engine has no open database connection.");
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        fail();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) fail();
+    // Whatever follows the first statement would be dropped without a word, and with it a condition.
+    for (const auto& t : db::tokenizeSql(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
+        if (t.kind == db::SqlTokenKind::Space || t.kind == db::SqlTokenKind::Comment || t.text == ";") continue;
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw db::DbError(db::kErrProvider, kEngineSource, "Only one statement may be run at a time.");
+    }
+    if (stmt_ == nullptr) throw db::DbError(db::kErrProvider, kEngineSource, "The SQL text holds no statement.");
 }
 
 Statement::~Statement() {
@@ -16,7 +26,7 @@ Statement::~Statement() {
 }
 
 void Statement::fail() const {
-    throw db::DbError(db::kErrProvider, kEngineSource, sqlite3_errmsg(db_));
+    throw db::guardedError(db_, sqlite3_errmsg(db_), kEngineSource);
 }
 
 void Statement::bindAll(const std::function<db::Value(const std::string&)>& bind) {
@@ -40,7 +50,7 @@ void Statement::bindAll(const std::function<db::Value(const std::string&)>& bind
 }
 
 bool Statement::step() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = db::guardedStep(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     fail();

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "entry/clsHQReports.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace hq::app {
 namespace {
@@ -33,17 +35,63 @@ Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>&
         if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--db") login.dbPath = value;
-        if (arg == "--user") login.user = parseId(arg, value);
-        if (arg == "--company") login.company = parseId(arg, value);
+        if (arg == "--user") {
+            login.user = parseId(arg, value);
+            login.userGiven = true;
+        }
+        if (arg == "--company") {
+            login.company = parseId(arg, value);
+            login.companyGiven = true;
+        }
         if (arg == "--department") login.department = parseId(arg, value);
         if (arg == "--title") login.title = value;
         if (arg == "--date") {
             auto date = Date::fromIso(value);
             if (!date) throw std::invalid_argument("--date needs a date written YYYY-MM-DD, not '" + value + "'");
             login.date = *date;
+            login.dateGiven = true;
         }
     }
     return login;
+}
+
+void requireLoginOptions(const Login& login) {
+    std::string missing;
+    auto need = [&](bool given, const char* option) {
+        if (!given) missing += (missing.empty() ? "" : ", ") + std::string(option);
+    };
+    need(login.userGiven, "--user N");
+    need(login.companyGiven, "--company N");
+    need(login.dateGiven, "--date YYYY-MM-DD");
+    if (!missing.empty())
+        throw std::invalid_argument("the login needs " + missing + " (nobody is logged in by default)");
+}
+
+std::shared_ptr<db::Connection> openLogin(const Login& login) {
+    std::shared_ptr<db::Connection> connection;
+    // The login's own queries already keep to the limits the settings give.
+    db::setDefaultQueryLimits(queryLimitsFromSettings());
+    try {
+        connection = db::Connection::openSqlite(login.dbPath);
+    } catch (const db::DbError& e) {
+        throw std::runtime_error(e.description());
+    }
+    // An empty or foreign file opens as a database: say so now, not in the error log of every query.
+    for (const char* table : {"aItem", "aUsers", "aReports"}) {
+        const auto found = connection->scalar("select count(*) from sqlite_master where type in ('table', "
+                                              "'view') and name = ? collate nocase",
+                                              {db::Value(std::string(table))});
+        if (found.toInt() == 0)
+            throw std::runtime_error("The file '" + login.dbPath + "' is not a suite database: table " + table +
+                                     " is missing.");
+    }
+    auto rs = connection->execute("select UserName, Active from aUsers where UserID = ?",
+                                  db::CursorType::ForwardOnly, {db::Value(static_cast<long long>(login.user))});
+    if (rs->eof()) throw std::runtime_error("There is no user " + std::to_string(login.user) + ".");
+    if (rs->field("Active").toInt() == 0)
+        throw std::runtime_error("User " + std::to_string(login.user) + " (" + rs->field("UserName").toString() +
+                                 ") is not active.");
+    return connection;
 }
 
 void applyLogin(const Login& login, clsHQReports& host) {

@@ -22,6 +22,12 @@
 #include "db/generator/SuiteProcedures.h"
 
 namespace hq::app {
+namespace {
+
+// Previews a script keeps open: the newest is what `export` writes, the rest only hold memory.
+constexpr std::size_t kOpenPreviews = 4;
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 
@@ -37,9 +43,22 @@ void ScriptRunner::emit(const nlohmann::json& event) {
     out_.flush();
 }
 
+namespace {
+
+// An error names what the script said; a line of megabytes is not echoed back whole.
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kMost = 300;
+    if (text.size() <= kMost) return text;
+    std::size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+}  // namespace
+
 void ScriptRunner::error(int line, const std::string& text) {
     failed_ = true;
-    emit({{"event", "error"}, {"line", line}, {"text", text}});
+    emit({{"event", "error"}, {"line", line}, {"text", shortened(text)}});
 }
 
 bool ScriptRunner::nextCommand(ScriptCommand& command) {
@@ -101,13 +120,14 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
     desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
     desktop::ScopedDesktop installed(desktop_);
     desktop_->setModalLoop([this](forms::Form& form) { runWhileLoaded(form); });
+    desktop_->setPreviewLimit(kOpenPreviews);
     listen();
 
     clsHQReports host;
     try {
-        host.setAdocon(db::Connection::openSqlite(login.dbPath));
+        host.setAdocon(openLogin(login));
     } catch (const std::exception& e) {
-        error(0, std::string("cannot open the database: ") + e.what());
+        error(0, std::string("cannot log in: ") + e.what());
         stopListening();
         return 1;
     }

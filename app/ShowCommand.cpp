@@ -48,6 +48,9 @@ int showCommand(int argc, char** argv, const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option for show: " + rest[i]);
         }
     }
+    // A named database is a real login: who, where and when must be given. The demo opened from the desktop
+    // logs in as its own administrator.
+    if (!login.dbPath.empty()) requireLoginOptions(login);
     if (login.dbPath.empty()) {
         // Opened from the desktop with no database named: the demo, written on first use, at its own date.
         login.dbPath = demoDatabasePath();

@@ -82,7 +82,7 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
     }
     demo::registerSuiteProcedures();
     clsHQReports host;
-    host.setAdocon(db::Connection::openSqlite(login.dbPath));
+    host.setAdocon(openLogin(login));
     applyLogin(login, host);
 
     return ui::runDesktop(argc, argv, [&] {

@@ -24,7 +24,7 @@ void explainHeadless(const Login& login) {
                  "  printf 'print tree\\nselect inv7\\nchoose cboGodown #0\\nok\\nexport out.html\\n' |\n"
                  "    hqreports script --db "
               << (login.dbPath.empty() ? "demo.db" : login.dbPath)
-              << " --user 1 --company 1 --department 0 -\n"
+              << " --user 1 --company 1 --department 0 --date 2024-03-31 -\n"
                  "or open the window on a virtual display: xvfb-run -a scripts/run.sh\n";
 }
 

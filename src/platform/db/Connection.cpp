@@ -90,6 +90,10 @@ std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     // The read-only flag guards the file; query_only also refuses writes to attached or temporary databases.
     if (sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
+            throw DbError(kErrBusy, kSqliteSource,
+                          "The database file '" + path +
+                              "' is busy: another program is writing to it. Please try again in a moment.");
         throw DbError(kErrOpen, kSqliteSource,
                       "The file '" + path + "' is not a readable suite database: " + sqlite3_errmsg(db));
     }

@@ -22,9 +22,9 @@ ErrorParts errorParts(const std::exception_ptr& error) {
     } catch (const db::DbError& e) {
         return {e.number(), e.source(), e.description(), e.notice()};
     } catch (const std::exception& e) {
-        return {-1, "rq7hx205", e.what()};
+        return {-1, "rq7hx205", e.what(), {}};
     } catch (...) {
-        return {-1, "rq7hx205", "Unknown error"};
+        return {-1, "rq7hx205", "Unknown error", {}};
     }
 }
 

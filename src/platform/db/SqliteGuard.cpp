@@ -33,9 +33,11 @@ struct Registry {
     std::map<sqlite3*, std::unique_ptr<Guard>> guards;
 };
 
+// Never destroyed: a connection kept in a static may close, and finish its statements, after the end of
+// main, and its handlers still point at their guard.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 Guard* find(sqlite3* db) {

@@ -16,7 +16,8 @@ int parseId(const std::string& option, const std::string& value) {
     const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
     // The login ids are 16-bit in the suite.
     if (ec != std::errc() || ptr != value.data() + value.size() || id < SHRT_MIN || id > SHRT_MAX)
-        throw std::invalid_argument(option + " needs a whole number between -32768 and 32767, not '" + value + "'");
+        throw std::invalid_argument(option + " needs a whole number between -32768 and 32767, not '" + value +
+                                    "'");
     return id;
 }
 
@@ -26,8 +27,8 @@ Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>&
     Login login;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--db" || arg == "--user" || arg == "--company" || arg == "--department" ||
-                                arg == "--date" || arg == "--title";
+        const bool takesValue = arg == "--db" || arg == "--user" || arg == "--company" ||
+                                arg == "--department" || arg == "--date" || arg == "--title";
         if (!takesValue) {
             rest.push_back(arg);
             continue;
@@ -47,7 +48,8 @@ Login parseLogin(const std::vector<std::string>& args, std::vector<std::string>&
         if (arg == "--title") login.title = value;
         if (arg == "--date") {
             auto date = Date::fromIso(value);
-            if (!date) throw std::invalid_argument("--date needs a date written YYYY-MM-DD, not '" + value + "'");
+            if (!date)
+                throw std::invalid_argument("--date needs a date written YYYY-MM-DD, not '" + value + "'");
             login.date = *date;
             login.dateGiven = true;
         }
@@ -78,19 +80,21 @@ std::shared_ptr<db::Connection> openLogin(const Login& login) {
     }
     // An empty or foreign file opens as a database: say so now, not in the error log of every query.
     for (const char* table : {"aItem", "aUsers", "aReports"}) {
-        const auto found = connection->scalar("select count(*) from sqlite_master where type in ('table', "
-                                              "'view') and name = ? collate nocase",
-                                              {db::Value(std::string(table))});
+        const auto found = connection->scalar(
+            "select count(*) from sqlite_master where type in ('table', "
+            "'view') and name = ? collate nocase",
+            {db::Value(std::string(table))});
         if (found.toInt() == 0)
-            throw std::runtime_error("The file '" + login.dbPath + "' is not a suite database: table " + table +
-                                     " is missing.");
+            throw std::runtime_error("The file '" + login.dbPath + "' is not a suite database: table " +
+                                     table + " is missing.");
     }
-    auto rs = connection->execute("select UserName, Active from aUsers where UserID = ?",
-                                  db::CursorType::ForwardOnly, {db::Value(static_cast<long long>(login.user))});
+    auto rs =
+        connection->execute("select UserName, Active from aUsers where UserID = ?",
+                            db::CursorType::ForwardOnly, {db::Value(static_cast<long long>(login.user))});
     if (rs->eof()) throw std::runtime_error("There is no user " + std::to_string(login.user) + ".");
     if (rs->field("Active").toInt() == 0)
-        throw std::runtime_error("User " + std::to_string(login.user) + " (" + rs->field("UserName").toString() +
-                                 ") is not active.");
+        throw std::runtime_error("User " + std::to_string(login.user) + " (" +
+                                 rs->field("UserName").toString() + ") is not active.");
     return connection;
 }
 

@@ -12,7 +12,7 @@ class clsHQReports;
 namespace db {
 class Connection;
 }
-}
+}  // namespace hq
 
 namespace hq::app {
 

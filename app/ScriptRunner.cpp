@@ -3,11 +3,12 @@
 #include <istream>
 #include <ostream>
 
+#include "ScriptWindow.h"
 #include "components/FaultDetails.h"
+#include "db/generator/SuiteProcedures.h"
 #include "entry/BasHQReports.h"
 #include "entry/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
-#include "window/frmInventrotyReports.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Buttons.h"
@@ -18,8 +19,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/UserActions.h"
-#include "ScriptWindow.h"
-#include "db/generator/SuiteProcedures.h"
+#include "window/frmInventrotyReports.h"
 
 namespace hq::app {
 namespace {
@@ -31,7 +31,9 @@ constexpr std::size_t kOpenPreviews = 4;
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 
-ScriptRunner::~ScriptRunner() { stopListening(); }
+ScriptRunner::~ScriptRunner() {
+    stopListening();
+}
 
 void ScriptRunner::emit(const nlohmann::json& event) {
     // "event" first, the other fields after it, so a reader sees at once what a line is.
@@ -92,10 +94,14 @@ void ScriptRunner::runWhileLoaded(forms::Form& form) {
 
 void ScriptRunner::listen() {
     components::FaultDetails::setListener([this](const components::FaultEntry& entry) {
-        emit({{"event", "log"},          {"form", entry.form},
-              {"user", entry.user},      {"procedure", entry.procedure},
-              {"number", entry.number},  {"source", entry.source},
-              {"description", entry.description}, {"note", entry.note},
+        emit({{"event", "log"},
+              {"form", entry.form},
+              {"user", entry.user},
+              {"procedure", entry.procedure},
+              {"number", entry.number},
+              {"source", entry.source},
+              {"description", entry.description},
+              {"note", entry.note},
               {"flag", entry.flag}});
     });
     watchReportRequests([this](const nlohmann::json& e) { emit(e); });
@@ -155,7 +161,9 @@ int ScriptRunner::drive(forms::Form& form, std::istream& script,
     return failed_ ? 1 : 0;
 }
 
-void ScriptRunner::driveDialog(forms::Form& dialog) { runWhileLoaded(dialog); }
+void ScriptRunner::driveDialog(forms::Form& dialog) {
+    runWhileLoaded(dialog);
+}
 
 namespace {
 
@@ -195,8 +203,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             user::clickNode(typed<TreeView>(form, "tvwReport", "a tree"), c.control);
             break;
         case Verb::Choose:
-            if (c.index) user::chooseIndex(named(form, c.control), *c.index);
-            else user::choose(named(form, c.control), c.text);
+            if (c.index)
+                user::chooseIndex(named(form, c.control), *c.index);
+            else
+                user::choose(named(form, c.control), c.text);
             break;
         case Verb::Type:
             user::type(named(form, c.control), c.text);
@@ -207,8 +217,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
         case Verb::Tick:
         case Verb::Untick: {
             auto& list = typed<ListBox>(form, c.control, "a list");
-            if (c.index) user::tickIndex(list, *c.index, c.verb == Verb::Tick);
-            else user::tick(list, c.text, c.verb == Verb::Tick);
+            if (c.index)
+                user::tickIndex(list, *c.index, c.verb == Verb::Tick);
+            else
+                user::tick(list, c.text, c.verb == Verb::Tick);
             break;
         }
         case Verb::Option:
@@ -226,8 +238,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             break;
         }
         case Verb::Key:
-            if (c.control == form.name()) user::pressKey(form, *c.index);
-            else user::pressKey(named(form, c.control), *c.index);
+            if (c.control == form.name())
+                user::pressKey(form, *c.index);
+            else
+                user::pressKey(named(form, c.control), *c.index);
             break;
         case Verb::Leave:
             user::leave(named(form, c.control));
@@ -243,9 +257,12 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             break;
         case Verb::Pick: {
             auto answer = c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text);
-            if (desktop_) desktop_->queuePick(std::move(answer));
-            else if (answerPicks_) answerPicks_(std::move(answer));
-            else throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
+            if (desktop_)
+                desktop_->queuePick(std::move(answer));
+            else if (answerPicks_)
+                answerPicks_(std::move(answer));
+            else
+                throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
             break;
         }
         case Verb::Print:

@@ -17,11 +17,12 @@
 namespace {
 
 void usage() {
-    std::cerr << "usage:\n"
-                 "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
-                 "                 [--script FILE --screenshot PNG]\n"
-                 "  hqreports script [login options] FILE|-\n"
-                 "  hqreports demo-db PATH [--scale N] [--force]\n";
+    std::cerr
+        << "usage:\n"
+           "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
+           "                 [--script FILE --screenshot PNG]\n"
+           "  hqreports script [login options] FILE|-\n"
+           "  hqreports demo-db PATH [--scale N] [--force]\n";
 }
 
 // Scale 100 writes millions of rows; far beyond it the demo would fill the disk.

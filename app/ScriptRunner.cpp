@@ -3,11 +3,12 @@
 #include <istream>
 #include <ostream>
 
+#include "ScriptWindow.h"
 #include "components/FaultDetails.h"
+#include "window/frmInventrotyReports.h"
 #include "entry/BasHQReports.h"
 #include "entry/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
-#include "window/frmInventrotyReports.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Buttons.h"
@@ -18,13 +19,20 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/UserActions.h"
-#include "ScriptWindow.h"
 
 namespace hq::app {
+namespace {
+
+// Previews a script keeps open: the newest is what `export` writes, the rest only hold memory.
+constexpr std::size_t kOpenPreviews = 4;
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 
-ScriptRunner::~ScriptRunner() { stopListening(); }
+ScriptRunner::~ScriptRunner() {
+    stopListening();
+}
 
 void ScriptRunner::emit(const nlohmann::json& event) {
     // "event" first, the other fields after it, so a reader sees at once what a line is.
@@ -36,9 +44,22 @@ void ScriptRunner::emit(const nlohmann::json& event) {
     out_.flush();
 }
 
+namespace {
+
+// An error names what the script said; a line of megabytes is not echoed back whole.
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kMost = 300;
+    if (text.size() <= kMost) return text;
+    std::size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
+}  // namespace
+
 void ScriptRunner::error(int line, const std::string& text) {
     failed_ = true;
-    emit({{"event", "error"}, {"line", line}, {"text", text}});
+    emit({{"event", "error"}, {"line", line}, {"text", shortened(text)}});
 }
 
 bool ScriptRunner::nextCommand(ScriptCommand& command) {
@@ -72,10 +93,14 @@ void ScriptRunner::runWhileLoaded(forms::Form& form) {
 
 void ScriptRunner::listen() {
     components::FaultDetails::setListener([this](const components::FaultEntry& entry) {
-        emit({{"event", "log"},          {"form", entry.form},
-              {"user", entry.user},      {"procedure", entry.procedure},
-              {"number", entry.number},  {"source", entry.source},
-              {"description", entry.description}, {"note", entry.note},
+        emit({{"event", "log"},
+              {"form", entry.form},
+              {"user", entry.user},
+              {"procedure", entry.procedure},
+              {"number", entry.number},
+              {"source", entry.source},
+              {"description", entry.description},
+              {"note", entry.note},
               {"flag", entry.flag}});
     });
     watchReportRequests([this](const nlohmann::json& e) { emit(e); });
@@ -99,13 +124,14 @@ int ScriptRunner::run(const Login& login, std::istream& script) {
     desktop_ = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { emit(e); });
     desktop::ScopedDesktop installed(desktop_);
     desktop_->setModalLoop([this](forms::Form& form) { runWhileLoaded(form); });
+    desktop_->setPreviewLimit(kOpenPreviews);
     listen();
 
     clsHQReports host;
     try {
-        host.setAdocon(openDatabase(login.dbPath));
+        host.setAdocon(openLogin(login));
     } catch (const std::exception& e) {
-        error(0, std::string("cannot open the database: ") + e.what());
+        error(0, std::string("cannot log in: ") + e.what());
         stopListening();
         return 1;
     }
@@ -133,7 +159,9 @@ int ScriptRunner::drive(forms::Form& form, std::istream& script,
     return failed_ ? 1 : 0;
 }
 
-void ScriptRunner::driveDialog(forms::Form& dialog) { runWhileLoaded(dialog); }
+void ScriptRunner::driveDialog(forms::Form& dialog) {
+    runWhileLoaded(dialog);
+}
 
 namespace {
 
@@ -173,8 +201,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             user::clickNode(typed<TreeView>(form, "tvwReport", "a tree"), c.control);
             break;
         case Verb::Choose:
-            if (c.index) user::chooseIndex(named(form, c.control), *c.index);
-            else user::choose(named(form, c.control), c.text);
+            if (c.index)
+                user::chooseIndex(named(form, c.control), *c.index);
+            else
+                user::choose(named(form, c.control), c.text);
             break;
         case Verb::Type:
             user::type(named(form, c.control), c.text);
@@ -185,8 +215,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
         case Verb::Tick:
         case Verb::Untick: {
             auto& list = typed<ListBox>(form, c.control, "a list");
-            if (c.index) user::tickIndex(list, *c.index, c.verb == Verb::Tick);
-            else user::tick(list, c.text, c.verb == Verb::Tick);
+            if (c.index)
+                user::tickIndex(list, *c.index, c.verb == Verb::Tick);
+            else
+                user::tick(list, c.text, c.verb == Verb::Tick);
             break;
         }
         case Verb::Option:
@@ -204,8 +236,10 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             break;
         }
         case Verb::Key:
-            if (c.control == form.name()) user::pressKey(form, *c.index);
-            else user::pressKey(named(form, c.control), *c.index);
+            if (c.control == form.name())
+                user::pressKey(form, *c.index);
+            else
+                user::pressKey(named(form, c.control), *c.index);
             break;
         case Verb::Leave:
             user::leave(named(form, c.control));
@@ -221,9 +255,12 @@ void ScriptRunner::execute(const ScriptCommand& c, forms::Form& form) {
             break;
         case Verb::Pick: {
             auto answer = c.text == "cancel" ? std::nullopt : std::optional<std::string>(c.text);
-            if (desktop_) desktop_->queuePick(std::move(answer));
-            else if (answerPicks_) answerPicks_(std::move(answer));
-            else throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
+            if (desktop_)
+                desktop_->queuePick(std::move(answer));
+            else if (answerPicks_)
+                answerPicks_(std::move(answer));
+            else
+                throw std::runtime_error("pick dialogs are answered on screen when the window is shown");
             break;
         }
         case Verb::Print:

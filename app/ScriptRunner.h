@@ -3,11 +3,11 @@
 // for every observable effect (messages, focus changes, log entries, report requests, browser windows, and
 // what print asks for). A line that cannot be carried out prints an error event and the run goes on; the
 // exit status is then 1.
-#include <iosfwd>
 #include <functional>
+#include <iosfwd>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Login.h"
@@ -23,7 +23,7 @@ class Form;
 namespace hq::app {
 
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(std::ostream& out);
     ~ScriptRunner();
 
@@ -39,7 +39,7 @@ public:
     // True once every line of the script has been read.
     bool scriptDone() const { return !script_ || !*script_; }
 
-private:
+  private:
     void emit(const nlohmann::json& event);
     void error(int line, const std::string& text);
     // Reads and carries out commands while `form` stays loaded (the modal loop of a window).

@@ -19,20 +19,24 @@ std::string previewScreenshotPath(const std::string& path) {
 }
 
 void explainHeadless(const Login& login) {
-    std::cerr << "hqreports: no display to open the report window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                 "Run reports headless with a script instead, for example:\n"
-                 "  printf 'print tree\\nselect inv7\\nchoose cboGodown #0\\nok\\nexport out.html\\n' |\n"
-                 "    hqreports script --db "
-              << (login.dbPath.empty() ? "demo.db" : login.dbPath)
-              << " --user 1 --company 1 --department 0 -\n"
-                 "or open the window on a virtual display: xvfb-run -a scripts/run.sh\n";
+    std::cerr
+        << "hqreports: no display to open the report window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+           "Run reports headless with a script instead, for example:\n"
+           "  printf 'print tree\\nselect inv7\\nchoose cboGodown #0\\nok\\nexport out.html\\n' |\n"
+           "    hqreports script --db "
+        << (login.dbPath.empty() ? "demo.db" : login.dbPath)
+        << " --user 1 --company 1 --department 0 --date 2024-03-31 -\n"
+           "or open the window on a virtual display: xvfb-run -a scripts/run.sh\n";
 }
 
 std::string demoDatabasePath() {
     std::filesystem::path data;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) data = std::filesystem::path(home) / ".local/share";
-    else data = std::filesystem::current_path();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        data = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        data = std::filesystem::path(home) / ".local/share";
+    else
+        data = std::filesystem::current_path();
     return (data / "hqreports" / "demo.db").string();
 }
 
@@ -48,6 +52,9 @@ int showCommand(int argc, char** argv, const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option for show: " + rest[i]);
         }
     }
+    // A named database is a real login: who, where and when must be given. The demo opened from the desktop
+    // logs in as its own administrator.
+    if (!login.dbPath.empty()) requireLoginOptions(login);
     if (login.dbPath.empty()) {
         // Opened from the desktop with no database named: the demo, written on first use, at its own date.
         login.dbPath = demoDatabasePath();

@@ -2,6 +2,7 @@
 //   hqreports show [login options]            opens the report window (what the suite's host does)
 //   hqreports script [login options] FILE|-   drives the window headless, one JSON event per line
 //   hqreports demo-db PATH [--scale N]        writes the demo suite database (PATH "odbc:...": to PostgreSQL)
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -26,13 +27,22 @@ void usage() {
                  "   HQ_DB_PASSWORD or db_password in the settings file)\n";
 }
 
+// Scale 100 writes millions of rows; far beyond it the demo would fill the disk.
+constexpr int kMaxScale = 10000;
+
 int demoDb(const std::vector<std::string>& args) {
     std::string path;
     int scale = 1;
     bool force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--scale" && i + 1 < args.size()) {
-            scale = std::stoi(args[++i]);
+            const std::string& text = args[++i];
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
+            if (ec != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kMaxScale) {
+                std::cerr << "hqreports: --scale needs a whole number from 1 to " << kMaxScale << ", not '"
+                          << text << "'\n";
+                return 2;
+            }
         } else if (args[i] == "--force") {
             force = true;
         } else if (path.empty()) {
@@ -64,6 +74,7 @@ int script(const std::vector<std::string>& args) {
         usage();
         return 2;
     }
+    hq::app::requireLoginOptions(login);
     hq::app::ScriptRunner runner(std::cout);
     if (rest[0] == "-") return runner.run(login, std::cin);
     std::ifstream file(rest[0]);
@@ -82,6 +93,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = argv[1];
+    // Unsound settings would put the built-in password and paths in force without a word.
+    if (command == "show" || command == "script") {
+        if (const std::string& problem = hq::Settings::instance().problem(); !problem.empty()) {
+            std::cerr << "hqreports: " << problem << "\n";
+            return 2;
+        }
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     hq::app::installExportWriters();
     try {

@@ -66,21 +66,26 @@ struct Data {
         std::ofstream(folder / "Reports" / "rptbin.rpt") << kReport;
         sqlite3_open((folder / "bin.db").c_str(), &db);
         const std::string n = std::to_string(rows);
-        sqlite3_exec(db, ("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-                          "CREATE TABLE aitem (ItemID INTEGER PRIMARY KEY, ItemCode TEXT COLLATE NOCASE);"
-                          "CREATE TABLE bin (Seq INTEGER PRIMARY KEY, ItemID INTEGER, MDate TEXT, Particulars TEXT,"
-                          " DocNo TEXT, Party TEXT, QtyIn REAL, QtyOut REAL, Balance REAL, Value REAL);"
-                          "CREATE VIEW vwbin AS SELECT * FROM bin;"
-                          "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1 + " + n +
-                          " / 40) INSERT INTO aitem SELECT i, printf('IT%05d', i) FROM k;"
-                          "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < " + n +
-                          " - 1) INSERT INTO bin SELECT i, 1 + i / 40, date('2022-04-01', '+' || (i % 700) || ' days'),"
-                          " CASE i % 3 WHEN 0 THEN 'Goods received' WHEN 1 THEN 'Sale' ELSE 'Transfer out' END,"
-                          " 'GRN/' || (14000 + i), 'Société Générale de Distribution ' || (i % 97),"
-                          " CASE WHEN i % 3 = 0 THEN 120 + i % 50 ELSE 0 END, CASE WHEN i % 3 = 0 THEN 0 ELSE 7 + i % 11 END,"
-                          " 1000 + (i % 40) * 3.5, (1000 + (i % 40) * 3.5) * 12.347 FROM k;")
-                             .c_str(),
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            ("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+             "CREATE TABLE aitem (ItemID INTEGER PRIMARY KEY, ItemCode TEXT COLLATE NOCASE);"
+             "CREATE TABLE bin (Seq INTEGER PRIMARY KEY, ItemID INTEGER, MDate TEXT, Particulars TEXT,"
+             " DocNo TEXT, Party TEXT, QtyIn REAL, QtyOut REAL, Balance REAL, Value REAL);"
+             "CREATE VIEW vwbin AS SELECT * FROM bin;"
+             "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 1 + " +
+             n +
+             " / 40) INSERT INTO aitem SELECT i, printf('IT%05d', i) FROM k;"
+             "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+             n +
+             " - 1) INSERT INTO bin SELECT i, 1 + i / 40, date('2022-04-01', '+' || (i % 700) || ' days'),"
+             " CASE i % 3 WHEN 0 THEN 'Goods received' WHEN 1 THEN 'Sale' ELSE 'Transfer out' END,"
+             " 'GRN/' || (14000 + i), 'Société Générale de Distribution ' || (i % 97),"
+             " CASE WHEN i % 3 = 0 THEN 120 + i % 50 ELSE 0 END, CASE WHEN i % 3 = 0 THEN 0 ELSE 7 + i % 11 "
+             "END,"
+             " 1000 + (i % 40) * 3.5, (1000 + (i % 40) * 3.5) * 12.347 FROM k;")
+                .c_str(),
+            nullptr, nullptr, nullptr);
         connection = hq::db::Connection::wrapSqlite(db);
     }
     ~Data() {
@@ -107,14 +112,16 @@ struct Data {
         const double start = now();
         std::FILE* out = std::fopen((folder / "bare.csv").c_str(), "wb");
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT aitem.ItemCode, MDate, Particulars, DocNo, Party, QtyIn, QtyOut, Balance, Value "
-                           "FROM bin JOIN aitem ON aitem.ItemID = bin.ItemID ORDER BY aitem.ItemCode, MDate, Seq",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT aitem.ItemCode, MDate, Particulars, DocNo, Party, QtyIn, QtyOut, Balance, Value "
+            "FROM bin JOIN aitem ON aitem.ItemID = bin.ItemID ORDER BY aitem.ItemCode, MDate, Seq",
+            -1, &stmt, nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             std::fprintf(out, "%s,%s,%s,%s,\"%s\",%.2f,%.2f,%.2f,%.2f\r\n", sqlite3_column_text(stmt, 0),
-                         sqlite3_column_text(stmt, 1), sqlite3_column_text(stmt, 2), sqlite3_column_text(stmt, 3),
-                         sqlite3_column_text(stmt, 4), sqlite3_column_double(stmt, 5), sqlite3_column_double(stmt, 6),
+                         sqlite3_column_text(stmt, 1), sqlite3_column_text(stmt, 2),
+                         sqlite3_column_text(stmt, 3), sqlite3_column_text(stmt, 4),
+                         sqlite3_column_double(stmt, 5), sqlite3_column_double(stmt, 6),
                          sqlite3_column_double(stmt, 7), sqlite3_column_double(stmt, 8));
         sqlite3_finalize(stmt);
         std::fclose(out);

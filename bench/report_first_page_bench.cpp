@@ -12,8 +12,9 @@
 
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -39,22 +40,25 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void runRequest(benchmark::State& state, const Request& r) {
+// Runs one request as OK does: the engine counts its records and, when there are any, lays out page 1.
+std::unique_ptr<hq::engine::ReportEngine> runToFirstPage(const Request& r) {
     hq::engine::EngineSettings settings;
     settings.applicationPath = HQ_SOURCE_DIR;
+    auto engine = std::make_unique<hq::engine::ReportEngine>(settings);
+    engine->setHostConnection(connection);
+    engine->LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
+    engine->Prepare();
+    engine->ReportFile(r.file);
+    for (const auto& [slot, text] : r.parameters) engine->ParameterField(slot, text);
+    engine->SelectionFormula(r.formula);
+    engine->Run(1);
+    if (engine->RecordCount() > 0) benchmark::DoNotOptimize(engine->lastReport()->page(1).lines.size());
+    return engine;
+}
+
+void runRequest(benchmark::State& state, const Request& r) {
     long records = 0;
-    for (auto _ : state) {
-        hq::engine::ReportEngine engine(settings);
-        engine.setHostConnection(connection);
-        engine.LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
-        engine.Prepare();
-        engine.ReportFile(r.file);
-        for (const auto& [slot, text] : r.parameters) engine.ParameterField(slot, text);
-        engine.SelectionFormula(r.formula);
-        engine.Run(1);
-        records = engine.RecordCount();
-        if (records > 0) benchmark::DoNotOptimize(engine.lastReport()->page(1).lines.size());
-    }
+    for (auto _ : state) records = runToFirstPage(r)->RecordCount();
     state.counters["records"] = static_cast<double>(records);
     state.counters["peak_rss_mb"] = peakRssMb();
 }
@@ -139,22 +143,13 @@ int printPlans(const std::vector<Request>& requests) {
         nullptr);
     for (const auto& r : requests) {
         statements.clear();
-        hq::engine::EngineSettings settings;
-        settings.applicationPath = HQ_SOURCE_DIR;
-        hq::engine::ReportEngine engine(settings);
-        engine.setHostConnection(connection);
-        engine.LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
-        engine.Prepare();
-        engine.ReportFile(r.file);
-        for (const auto& [slot, text] : r.parameters) engine.ParameterField(slot, text);
-        engine.SelectionFormula(r.formula);
-        engine.Run(1);
-        if (engine.RecordCount() > 0) engine.lastReport()->page(1);
+        const auto engine = runToFirstPage(r);
         const auto captured = statements;
-        std::cout << "== " << r.key << " (" << r.file << ", " << engine.RecordCount() << " records)\n";
+        std::cout << "== " << r.key << " (" << r.file << ", " << engine->RecordCount() << " records)\n";
         for (const auto& sql : captured) {
             sqlite3_stmt* plan = nullptr;
-            if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+            if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr) !=
+                SQLITE_OK) {
                 std::cout << "   (no plan: " << sqlite3_errmsg(db) << ")\n";
                 continue;
             }
@@ -184,7 +179,9 @@ int printPlans(const std::vector<Request>& requests) {
                 bool correlated = false;
                 for (int up = parent; up != 0 && nodes.count(up); up = nodes[up].first)
                     correlated = correlated || nodes[up].second.rfind("CORRELATED", 0) == 0;
-                lines += std::string(scan ? "   FULL SCAN      " : correlated ? "   per line       " : "   WHOLE HISTORY  ") +
+                lines += std::string(scan         ? "   FULL SCAN      "
+                                     : correlated ? "   per line       "
+                                                  : "   WHOLE HISTORY  ") +
                          detail + "\n";
             }
             sqlite3_finalize(plan);
@@ -209,8 +206,10 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         const auto event = nlohmann::json::parse(line);
-        Request r{event.value("key", ""), event.value("file", ""),
-                  event["formula"].is_string() ? event["formula"].get<std::string>() : "", {}};
+        Request r{event.value("key", ""),
+                  event.value("file", ""),
+                  event["formula"].is_string() ? event["formula"].get<std::string>() : "",
+                  {}};
         for (const auto& [slot, text] : event["parameters"].items())
             r.parameters.emplace_back(std::stoi(slot), text.get<std::string>());
         requests.push_back(std::move(r));
@@ -233,8 +232,9 @@ int main(int argc, char** argv) {
                 if (text.rfind("intcompanyid;", 0) == 0) company = std::stoi(text.substr(13));
             }
             if (!from.empty() && !to.empty())
-                benchmark::RegisterBenchmark("hand_period_query/inv8",
-                                             [from, to, company](benchmark::State& s) { runHandQuery(s, from, to, company); })
+                benchmark::RegisterBenchmark(
+                    "hand_period_query/inv8",
+                    [from, to, company](benchmark::State& s) { runHandQuery(s, from, to, company); })
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(3);
         }

@@ -23,22 +23,25 @@ namespace {
 // everything so the program ends. A script that ends while a dialog is open pictures the window with the
 // dialog over it, as the screen shows them.
 class ScriptedShow {
-public:
+  public:
     ScriptedShow(const ShowOptions& options, ui::QtDesktop& desktop) : options_(options), desktop_(desktop) {}
 
     void operator()(forms::Form& form, ui::FormWindow&) {
-        if (!runner_) window(form);
-        else dialog(form);
+        if (!runner_)
+            window(form);
+        else
+            dialog(form);
     }
 
-private:
+  private:
     void window(forms::Form& form) {
         std::ifstream script(options_.script);
         if (!script) {
             std::cerr << "hqreports: cannot read the script " << options_.script << "\n";
         } else {
             runner_.emplace(std::cout);
-            runner_->drive(form, script, [this](std::optional<std::string> id) { desktop_.queuePick(std::move(id)); });
+            runner_->drive(form, script,
+                           [this](std::optional<std::string> id) { desktop_.queuePick(std::move(id)); });
         }
         if (!pictured_) picture(form, true);
         if (form.loaded()) form.unload();
@@ -72,7 +75,9 @@ private:
 
 }  // namespace
 
-void installExportWriters() { ui::registerExportWriters(); }
+void installExportWriters() {
+    ui::registerExportWriters();
+}
 
 int runShow(const Login& login, const ShowOptions& options, int argc, char** argv) {
     if (!ui::displayAvailable()) {
@@ -80,7 +85,7 @@ int runShow(const Login& login, const ShowOptions& options, int argc, char** arg
         return 2;
     }
     clsHQReports host;
-    host.setAdocon(openDatabase(login.dbPath));
+    host.setAdocon(openLogin(login));
     applyLogin(login, host);
 
     return ui::runDesktop(argc, argv, [&] {

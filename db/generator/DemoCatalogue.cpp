@@ -1,14 +1,10 @@
 #include <string>
 
 #include "db/generator/DemoBuilder.h"
+#include "db/generator/DemoCatalogue.h"
 
 namespace hq::demo {
 namespace {
-
-struct DemoReport {
-    const char* constant;
-    const char* name;
-};
 
 // Names that mention shops or godowns write them in lower case, so that the alias words replace them.
 const DemoReport kReports[] = {
@@ -45,6 +41,8 @@ const DemoReport kReports[] = {
 };
 
 }  // namespace
+
+std::span<const DemoReport> demoReports() { return kReports; }
 
 void DemoBuilder::writeCatalogue() {
     db.exec(

@@ -6,6 +6,7 @@
 #include "components/clsCoreDB.h"
 #include "entry/BasHQReports.h"
 #include "platform/db/DbError.h"
+#include "platform/desktop/Desktop.h"
 
 namespace hq {
 
@@ -19,11 +20,11 @@ ErrorParts errorParts(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const db::DbError& e) {
-        return {e.number(), e.source(), e.description()};
+        return {e.number(), e.source(), e.description(), e.notice()};
     } catch (const std::exception& e) {
-        return {-1, "rq7hx205", e.what()};
+        return {-1, "rq7hx205", e.what(), {}};
     } catch (...) {
-        return {-1, "rq7hx205", "Unknown error"};
+        return {-1, "rq7hx205", "Unknown error", {}};
     }
 }
 
@@ -33,14 +34,16 @@ void LogError(const std::string& form, long userId, const std::string& procedure
     const long shortNumber = lastFiveDigits(number);
     std::string userName;
     // A failing name look-up must not raise a second error out of an error trap: the entry is still written,
-    // with an empty user name.
-    try {
-        components::clsCoreDB data;
-        data.adocon = moduleConnection();
-        data.strTableName = "ausers where userid=" + std::to_string(userId);
-        userName = data.fnreturnfield("username").toString();
-    } catch (...) {
-        userName.clear();
+    // with an empty user name. A database that was just found locked is not asked again.
+    if (!db::isBusyOrTimeout(number)) {
+        try {
+            components::clsCoreDB data;
+            data.adocon = moduleConnection();
+            data.strTableName = "ausers where userid=" + std::to_string(userId);
+            userName = data.fnreturnfield("username").toString();
+        } catch (...) {
+            userName.clear();
+        }
     }
     log.ErrorTrack(form, userName, procedure, shortNumber, source, description, note, flag);
 }
@@ -48,6 +51,8 @@ void LogError(const std::string& form, long userId, const std::string& procedure
 void logCurrentError(const std::string& form, const std::string& procedure, const std::string& note, bool flag) {
     const ErrorParts parts = errorParts(std::current_exception());
     LogError(form, module().intuserid, procedure, parts.number, parts.source, parts.description, note, flag);
+    if (!parts.notice.empty())
+        desktop::current().messageBox(parts.notice, desktop::MessageIcon::Critical, module().MsgBoxTitle);
 }
 
 }  // namespace hq

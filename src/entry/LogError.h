@@ -15,10 +15,12 @@ struct ErrorParts {
     long number = 0;
     std::string source;
     std::string description;
+    std::string notice;  // what the user is told besides the log (a busy database, a query cut off)
 };
 ErrorParts errorParts(const std::exception_ptr& error);
 
-// For use inside a catch block: logs the exception in flight for the module's login user.
+// For use inside a catch block: logs the exception in flight for the module's login user, and shows its
+// notice, if it has one, in a message box.
 void logCurrentError(const std::string& form, const std::string& procedure, const std::string& note = "",
                      bool flag = true);
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +32,51 @@ std::map<std::string, std::string> defaults() {
         {setting::kAppPath, engine::defaultDataFolder().string()},
         {setting::kErrorLog, defaultErrorLog()},
         {setting::kDbPassword, ""},
-        {setting::kDbQueryTimeout, "60"},
+        {setting::kQueryTimeLimit, "60"},
+        {setting::kDbBusyWait, "5"},
     };
+}
+
+struct NumberRange {
+    const char* name;
+    long low;
+    long high;
+};
+constexpr NumberRange kNumbers[] = {
+    {setting::kQueryTimeLimit, 1, 86400},
+    {setting::kDbBusyWait, 0, 3600},
+};
+
+std::optional<long> wholeNumber(const std::string& text) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// Reads the settings file into values; the fault in words when it cannot be used.
+std::string readSettingsFile(const std::string& file, std::map<std::string, std::string>& values) {
+    const std::string named = "The settings file '" + file + "' (HQ_SETTINGS) ";
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return named + "does not exist.";
+    if (std::filesystem::is_directory(status)) return named + "is a directory.";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return named + "cannot be read.";
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        return named + "is not valid JSON: " + e.what();
+    }
+    if (!json.is_object()) return named + "must hold one JSON object of setting names and texts.";
+    std::map<std::string, std::string> read;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) return named + "gives '" + key + "' a value that is not a text.";
+        read[key] = value.get<std::string>();
+    }
+    for (auto& [key, value] : read) values[key] = std::move(value);
+    return {};
 }
 
 std::string envName(const std::string& name) {
@@ -50,15 +96,33 @@ Settings::Settings() { reload(); }
 
 void Settings::reload() {
     values_ = defaults();
+    problem_.clear();
     if (const char* file = std::getenv("HQ_SETTINGS"); file && *file) {
-        std::ifstream in(file);
-        const auto json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_object())
-            for (const auto& [key, value] : json.items())
-                if (value.is_string()) values_[key] = value.get<std::string>();
+        problem_ = readSettingsFile(file, values_);
+        if (!problem_.empty()) values_ = defaults();
     }
     for (auto& [name, value] : values_)
         if (const char* env = std::getenv(envName(name).c_str())) value = env;
+    if (problem_.empty()) checkNumbers();
+}
+
+void Settings::checkNumbers() {
+    for (const auto& range : kNumbers) {
+        const auto value = wholeNumber(get(range.name));
+        if (!value || *value < range.low || *value > range.high) {
+            problem_ = "The setting '" + std::string(range.name) + "' must be a whole number from " +
+                       std::to_string(range.low) + " to " + std::to_string(range.high) + ", not '" +
+                       get(range.name) + "'.";
+            return;
+        }
+    }
+}
+
+long Settings::number(const std::string& name) const {
+    const auto value = wholeNumber(get(name));
+    for (const auto& range : kNumbers)
+        if (name == range.name && value && *value >= range.low && *value <= range.high) return *value;
+    return wholeNumber(defaults()[name]).value_or(0);
 }
 
 std::string Settings::get(const std::string& name) const {

@@ -30,4 +30,7 @@ private:
     std::shared_ptr<db::Connection> adocon_;
 };
 
+// The query limits the settings give (db_busy_wait, query_time_limit); Show puts them on the connection.
+db::QueryLimits queryLimitsFromSettings();
+
 }  // namespace hq

@@ -30,14 +30,26 @@ std::string sel(std::string_view view) {
            std::string(view) + " m";
 }
 
+// The typed text is searched for as typed: "%" and "_" (and "[" on the server) are no wildcards for the
+// user, so they are escaped. A text without them keeps the plain pattern the server has always received.
+std::string likePattern(const std::string& text) {
+    if (text.find_first_of("%_[!") == std::string::npos) return "like '%" + text + "%'";
+    std::string escaped;
+    for (char ch : text) {
+        if (ch == '%' || ch == '_' || ch == '[' || ch == '!') escaped += '!';
+        escaped += ch;
+    }
+    return "like '%" + escaped + "%' escape '!'";
+}
+
 std::string like(const FetchCriteria& c) {
-    return " like '%" + c.text + "%'";
+    return " " + likePattern(c.text);
 }
 
 // The open like pattern followed by the movement date range of the shop ("sdate") or godown ("gdate") views.
 std::string datedLike(const FetchCriteria& c, std::string_view field) {
     const std::string f(field);
-    return c.column + " like '%" + c.text + "%' and " + f + " > = '" + c.fromDate + "' and " + f + " <='" +
+    return c.column + " " + likePattern(c.text) + " and " + f + " > = '" + c.fromDate + "' and " + f + " <='" +
            c.toDate + "'";
 }
 

@@ -40,6 +40,10 @@ std::string fetchColumn(std::string_view fetchOn);
 // Doubles every single quote, for a text that goes between quotes in SQL.
 std::string doubleQuotes(std::string_view text);
 
+// The longest text the dialog searches for (in bytes); the database refuses patterns far longer, and no item
+// field holds anything near it.
+inline constexpr std::size_t kMostSearchText = 4000;
+
 // The query of the criteria's report constant. A report without a query of its own gets the active items
 // matching the text, so that the dialog still finds items for it.
 std::string buildFetchQuery(const FetchCriteria& criteria);

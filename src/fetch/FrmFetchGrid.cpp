@@ -54,7 +54,14 @@ void FrmFetch::fetchItems() {
     Hourglass busy;
     if (!owner_) throw std::runtime_error("The fetch dialog has no report window to fetch for.");
     if (strFetchOn.empty()) throw std::runtime_error("No fetch-on field is chosen.");
-    const std::string text = fetch::doubleQuotes(trimmed(textBox("txtFetch").text()));
+    const std::string typed = trimmed(textBox("txtFetch").text());
+    if (typed.size() > fetch::kMostSearchText) {
+        desktop::current().messageBox("The search text is too long: at most " +
+                                          std::to_string(fetch::kMostSearchText) + " characters can be searched for.",
+                                      desktop::MessageIcon::Information, module().MsgBoxTitle);
+        return;
+    }
+    const std::string text = fetch::doubleQuotes(typed);
     strQuery =
         fetch::buildFetchQuery(fetch::readFetchCriteria(*owner_, fetch::fetchColumn(strFetchOn), text));
     if (strQuery.empty()) return;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -29,6 +31,11 @@ protected:
     // Runs the script and returns its events, parsed, and the exit status.
     std::vector<nlohmann::json> run(const std::string& script, const std::string& db = "demo.db",
                                     int user = 1) {
+        std::istringstream in(script);
+        return run(in, db, user);
+    }
+
+    std::vector<nlohmann::json> run(std::istream& in, const std::string& db = "demo.db", int user = 1) {
         hq::app::Login login;
         login.dbPath = (dir_ / db).string();
         login.user = user;
@@ -36,7 +43,6 @@ protected:
         login.department = 0;
         login.date = *hq::Date::fromIso("2026-12-13");
         std::ostringstream out;
-        std::istringstream in(script);
         hq::app::ScriptRunner runner(out);
         status_ = runner.run(login, in);
         std::vector<nlohmann::json> events;
@@ -128,6 +134,123 @@ TEST_F(ScriptRunnerTest, CommandsAfterCloseAreRefused) {
     const auto errors = ofKind(events, "error");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]["text"], "the report window is closed");
+}
+
+// Hands a script out line by line and calls `before` ahead of each line, as a user acting between commands.
+class LineByLine : public std::streambuf {
+  public:
+    LineByLine(std::vector<std::string> lines, std::function<void(const std::string&)> before)
+        : lines_(std::move(lines)), before_(std::move(before)) {}
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (next_ == lines_.size()) return traits_type::eof();
+        before_(lines_[next_]);
+        current_ = lines_[next_++] + "\n";
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    std::function<void(const std::string&)> before_;
+    std::size_t next_ = 0;
+    std::string current_;
+};
+
+// A writer locks the database after the report is chosen: each OK fails as busy, the user is told once, the
+// log entries are written without asking the locked database again, and no "No data to Print" appears.
+TEST_F(ScriptRunnerTest, ALockedDatabaseIsToldOnceAndNeverReadAsNoData) {
+    fs::copy_file(dir_ / "demo.db", dir_ / "locked.db", fs::copy_options::overwrite_existing);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "locked.db").c_str(), &writer), SQLITE_OK);
+    ::setenv("HQ_DB_BUSY_WAIT", "0", 1);
+    hq::Settings::instance().reload();
+    LineByLine lines({"select inv7", "choose cboGodown #0", "# the writer locks here", "ok", "ok"},
+                     [&](const std::string& line) {
+                         if (line.rfind("# the writer", 0) == 0)
+                             sqlite3_exec(writer, "begin exclusive", nullptr, nullptr, nullptr);
+                     });
+    std::istream script(&lines);
+    const auto events = run(script, "locked.db");
+    sqlite3_exec(writer, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    ::unsetenv("HQ_DB_BUSY_WAIT");
+    hq::Settings::instance().reload();
+
+    const auto messages = ofKind(events, "message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["text"],
+              "The database is busy: another program is writing to it. Please try again in a moment.");
+    EXPECT_EQ(messages[0]["icon"], "critical");
+    const auto logs = ofKind(events, "log");
+    ASSERT_GE(logs.size(), 2u);  // one for each OK at least
+    for (const auto& log : logs) {
+        EXPECT_EQ(log["number"], 17864);
+        EXPECT_EQ(log["user"], "");  // not looked up in the locked database
+    }
+    EXPECT_TRUE(ofKind(events, "request").empty());
+}
+
+TEST_F(ScriptRunnerTest, LoginRefusesWhatIsNoSuiteUser) {
+    fs::copy_file(dir_ / "demo.db", dir_ / "users.db", fs::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "users.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "update aUsers set Active = 0 where UserID = 2", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::string name = [&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "select UserName from aUsers where UserID = 2", -1, &stmt, nullptr);
+        std::string n = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+        sqlite3_finalize(stmt);
+        return n;
+    }();
+    sqlite3_close(db);
+    std::ofstream(dir_ / "empty.db").close();
+    fs::create_directories(dir_ / "folder.db");
+
+    const struct {
+        const char* db;
+        int user;
+        std::string text;
+    } cases[] = {
+        {"users.db", 999, "cannot log in: There is no user 999."},
+        {"users.db", 2, "cannot log in: User 2 (" + name + ") is not active."},
+        {"empty.db", 1, "cannot log in: The file '" + (dir_ / "empty.db").string() +
+                            "' is not a suite database: table aItem is missing."},
+        {"folder.db", 1, "cannot log in: The database path '" + (dir_ / "folder.db").string() +
+                             "' is a directory, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.db);
+        const auto events = run("print tree\n", c.db, c.user);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0]["event"], "error");
+        EXPECT_EQ(events[0]["text"], c.text);
+        EXPECT_EQ(status_, 1);
+    }
+}
+
+TEST_F(ScriptRunnerTest, AHugeBadLineIsNotEchoedWhole) {
+    const auto events = run(std::string(1 << 20, 'x') + "\nfrob\xC3(\n");
+    const auto errors = ofKind(events, "error");
+    ASSERT_EQ(errors.size(), 2u);
+    const std::string text = errors[0]["text"];
+    EXPECT_LT(text.size(), 400u);
+    EXPECT_NE(text.find("(1048593 bytes in all)"), std::string::npos) << text;
+}
+
+TEST(LoginOptions, WhoWhereAndWhenMustBeGiven) {
+    std::vector<std::string> rest;
+    EXPECT_NO_THROW(hq::app::requireLoginOptions(
+        hq::app::parseLogin({"--user", "2", "--company", "1", "--date", "2024-03-31"}, rest)));
+    try {
+        hq::app::requireLoginOptions(hq::app::parseLogin({"--db", "x.db", "--company", "1"}, rest));
+        FAIL() << "no refusal";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "the login needs --user N, --date YYYY-MM-DD (nobody is logged in by default)");
+    }
 }
 
 TEST(LoginOptions, ParseAndRefuseBadValues) {

@@ -126,6 +126,32 @@ TEST_F(FetchDialog, QuotesAreDoubledInTheQueryOnlyAndALoneQuoteIsRefused) {
     EXPECT_TRUE(ofKind("log").empty());
 }
 
+// "%" and "_" are searched for as typed, not as wildcards; a text longer than the database can search for
+// is refused with a message, not only in the log.
+TEST_F(FetchDialog, WildcardCharactersAreSearchedAsTypedAndAnOverlongTextIsRefused) {
+    const int percent = item(cables, "C-003", "Cable 100% copper", "Volt");
+    const int underscore = item(cables, "C-004", "Cable_tie", "Volt");
+    receive("2024-01-11", central, 0, percent);
+    receive("2024-01-12", central, 0, underscore);
+    auto& f = openFor("inv8");
+    fetchText(f, "%");
+    EXPECT_EQ(gridIds(f), std::vector<int>{percent}) << f.strQuery;
+    fetchText(f, "_");
+    EXPECT_EQ(gridIds(f), std::vector<int>{underscore}) << f.strQuery;
+    fetchText(f, "0% c");
+    EXPECT_EQ(gridIds(f), std::vector<int>{percent}) << f.strQuery;
+    fetchText(f, "cable");  // no wildcard: the plain pattern as before
+    EXPECT_EQ(f.strQuery.find("escape"), std::string::npos) << f.strQuery;
+
+    const std::string query = f.strQuery;
+    fetchText(f, std::string(4001, 'c'));
+    const auto messages = ofKind("message");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["text"], "The search text is too long: at most 4000 characters can be searched for.");
+    EXPECT_EQ(f.strQuery, query) << "nothing was sent to the database";
+    EXPECT_TRUE(ofKind("log").empty());
+}
+
 TEST_F(FetchDialog, SortsByTheChosenColumnsInTheChosenOrder) {
     auto& f = openFor("SERV10");
     fetchText(f, "");

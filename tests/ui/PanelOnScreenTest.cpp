@@ -3,6 +3,8 @@
 // font the desktop uses.
 #include <gtest/gtest.h>
 
+#include "db/generator/DemoCatalogue.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <fstream>
@@ -26,39 +28,8 @@
 namespace hq::ui {
 namespace {
 
-// Every report constant the window acts on, with a name a user of the suite would give it.
-const std::pair<const char*, const char*> kReports[] = {
-    {"invD", "Inventory Valuation Difference"},
-    {"TotItmFlow", "Total Item Flow"},
-    {"ItmPriceGdn", "Item Price List by godown"},
-    {"itemSaleCust", "Items Sold Customer Wise"},
-    {"serialitemstock", "Serial Numbered Items in shop and godown Stock"},
-    {"serialitemissuestock", "Serial Numbered Items Issued from shop and godown"},
-    {"inv1", "Discount List"},
-    {"inv2", "Inventory Valuation Summary"},
-    {"inv3", "Item Price List"},
-    {"inv4", "Item Details"},
-    {"inv5", "Items To Be Recovered"},
-    {"inv6", "Stock Out Items"},
-    {"inv7", "Items in stock"},
-    {"inv8", "Bin Card Audit"},
-    {"inv9", "Item Flow Analysis"},
-    {"inv10", "Item Wise Movement"},
-    {"inv11", "Bin Card Audit Customer Wise"},
-    {"InvForeCast", "Inventory Forecast"},
-    {"InvForecast(advncd)", "Inventory Forecast (Advanced)"},
-    {"shoplocwise", "Stock by shop bin location"},
-    {"Godownlocwise", "Stock by godown bin location"},
-    {"ShopExpWise", "Expiry-wise shop stock"},
-    {"GodownExpWise", "Expiry-wise godown stock"},
-    {"InvAge", "Inventory Age Analysis"},
-    {"StockBal", "Stock Balancing"},
-    {"LocStock", "Location Wise Stock"},
-    {"ITEMEXPIRY", "Items Expiring by shop and godown"},
-    {"STOCKOUTFORECASTING", "Stock Out Forecasting by shop"},
-    {"PandSItemwise", "Purchase vs Sales Itemwise"},
-    {"LocStockSSRS", "Location Wise Stock (Report Server)"},
-};
+// Every report constant the window acts on, with the name the demo gives it.
+const auto kReports = demo::demoReports();
 
 class PanelOnScreen : public hq::test::WindowFixture {
 protected:

@@ -104,6 +104,9 @@ TEST_F(ReportTree, AliasCaptionsOnTheLocationLabels) {
 TEST_F(ReportTree, ExpandAndCollapseSwapTheImages) {
     report("inv7", "Item Stock");
     auto& w = open();
+    // Other images first, so that only the handlers can bring the node's own images back.
+    w.tree().setImage("inv", 0);
+    w.tree().setExpandedImage("inv", 0);
     forms::user::setExpanded(w.tree(), "inv", false);
     EXPECT_EQ(w.tree().node("inv").image, 1);
     forms::user::setExpanded(w.tree(), "inv", true);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/Dialect.h"
+#include "platform/db/QueryLimits.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Value.h"
@@ -48,6 +49,12 @@ class Connection {
     static std::shared_ptr<Connection> wrapSqlite(sqlite3* handle);
 
     virtual bool isOpen() const { return false; }
+
+    // A query waits for a locked database up to limits.busyWait and runs at most limits.timeLimit; then it
+    // fails with kErrBusy or kErrTimeout (see DbError::notice for what the user is told). A server counts
+    // the time limit in whole seconds and leaves waiting for locks to itself.
+    virtual void setQueryLimits(const QueryLimits&) {}
+
     // What the connection reaches, for messages: the SQLite file, or the ODBC target without secrets.
     const std::string& path() const { return path_; }
     virtual const Dialect& dialect() const { return sqliteDialect(); }
@@ -67,7 +74,8 @@ class Connection {
     // Runs a stored procedure of the database; output parameters are written back.
     virtual void callProcedure(const std::string& name, std::vector<Parameter>& params);
 
-    // Stops the statement running on this connection from another thread (the window's cancel).
+    // Stops the statement running on this connection from another thread (a cancel button or a watchdog);
+    // it fails with kErrInterrupted.
     virtual void interrupt() {}
 
     void requireOpen() const;

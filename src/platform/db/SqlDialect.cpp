@@ -14,7 +14,9 @@
 #include <map>
 #include <set>
 
+#include "platform/db/DbError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/SqliteError.h"
 
 namespace hq::db {
 namespace {
@@ -39,6 +41,8 @@ const std::set<std::string> kKeywords = {"select", "where", "and",    "or",     
 
 enum class Target { Sqlite, PostgreSql };
 
+constexpr std::size_t kMostNesting = 1000;
+
 class Rewriter {
   public:
     Rewriter(std::string_view sql, Target target) : target_(target), tokens_(tokenizeSql(sql)) {
@@ -50,6 +54,11 @@ class Rewriter {
         std::vector<int> open;
         for (int p = 0; p < count(); ++p) {
             if (kind(p) == SqlTokenKind::Open) open.push_back(p);
+            // The operand rules recurse once a level; no statement a database accepts nests this deep.
+            if (open.size() > kMostNesting)
+                throw DbError(kErrProvider, kSqliteSource,
+                              "The SQL text is nested too deeply (more than " + std::to_string(kMostNesting) +
+                                  " levels of parentheses).");
             if (kind(p) == SqlTokenKind::Close && !open.empty()) {
                 match_[p] = open.back();
                 match_[open.back()] = p;

@@ -181,4 +181,17 @@ std::vector<SqlToken> tokenizeSql(std::string_view sql) {
     return Tokenizer(sql).run();
 }
 
+bool hasSecondStatement(std::string_view sql) {
+    bool ended = false;
+    for (const auto& t : tokenizeSql(sql)) {
+        if (t.kind == SqlTokenKind::Space || t.kind == SqlTokenKind::Comment) continue;
+        if (t.text == ";") {
+            ended = true;
+        } else if (ended) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace hq::db

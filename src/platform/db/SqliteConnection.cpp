@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/SqliteError.h"
+#include "platform/db/SqliteGuard.h"
 #include "platform/db/SqliteProcedures.h"
 #include "platform/db/SqliteRecordset.h"
 #include "platform/db/SqliteStatement.h"
@@ -60,16 +61,26 @@ SqliteConnection::SqliteConnection(sqlite3* handle, bool owned, std::string path
     : db_(handle), owned_(owned) {
     path_ = std::move(path);
     registerSqliteProcedures();
-    if (db_) registerDialectFunctions(db_);
+    if (db_) {
+        registerDialectFunctions(db_);
+        guardSqlite(db_, defaultQueryLimits());
+    }
 }
 
 SqliteConnection::~SqliteConnection() {
     // close_v2 defers the close until result sets still open on this handle are finished.
-    if (owned_ && db_) sqlite3_close_v2(db_);
+    if (owned_ && db_) {
+        unguardSqlite(db_);
+        sqlite3_close_v2(db_);
+    }
+    // A borrowed handle keeps its guard: its owner may go on using it, and may already have closed it.
 }
 
 std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw DbError(kErrOpen, kSqliteSource, "The database path '" + path + "' is a directory, not a file.");
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw DbError(kErrOpen, kSqliteSource, "The database file '" + path + "' does not exist.");
     }
@@ -83,10 +94,13 @@ std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
         throw error;
     }
     auto connection = std::make_shared<SqliteConnection>(db, true, path);
-    sqlite3_busy_timeout(db, 5000);
     // The read-only flag guards the file; query_only also refuses writes to attached or temporary databases.
     if (sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_BUSY)
+            throw DbError(kErrBusy, kSqliteSource,
+                          "The database file '" + path +
+                              "' is busy: another program is writing to it. Please try again in a moment.");
         throw DbError(kErrOpen, kSqliteSource,
                       "The file '" + path + "' is not a readable suite database: " + sqlite3_errmsg(db));
     }
@@ -144,8 +158,12 @@ void SqliteConnection::callProcedure(const std::string& name, std::vector<Parame
     (*body)(*this, params);
 }
 
+void SqliteConnection::setQueryLimits(const QueryLimits& limits) {
+    guardSqlite(db_, limits);
+}
+
 void SqliteConnection::interrupt() {
-    if (db_) sqlite3_interrupt(db_);
+    interruptSqlite(db_);
 }
 
 }  // namespace hq::db

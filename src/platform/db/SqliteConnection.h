@@ -20,6 +20,7 @@ class SqliteConnection final : public Connection {
                                              const std::vector<Value>& params = {}) override;
     std::unique_ptr<Statement> prepare(std::string_view sql) override;
     void callProcedure(const std::string& name, std::vector<Parameter>& params) override;
+    void setQueryLimits(const QueryLimits& limits) override;
     void interrupt() override;
 
     sqlite3* handle() const { return db_; }

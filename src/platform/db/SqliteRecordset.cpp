@@ -6,6 +6,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqliteError.h"
+#include "platform/db/SqliteGuard.h"
 
 namespace hq::db {
 namespace {
@@ -40,7 +41,7 @@ DbError atEof() {
 
 // Steps the statement; true when a row is there, false at the end.
 bool stepRow(sqlite3_stmt* stmt, const std::string& sql) {
-    const int rc = sqlite3_step(stmt);
+    const int rc = guardedStep(stmt);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     throw sqliteError(sqlite3_db_handle(stmt), sql);

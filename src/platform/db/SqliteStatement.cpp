@@ -3,13 +3,23 @@
 #include <sqlite3.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/db/SqliteError.h"
+#include "platform/db/SqliteGuard.h"
 
 namespace hq::db {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        fail();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) fail();
+    // Whatever follows the first statement would be dropped without a word, and with it a condition.
+    const auto rest = std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
+    for (const auto& t : tokenizeSql(rest)) {
+        if (t.kind == SqlTokenKind::Space || t.kind == SqlTokenKind::Comment || t.text == ";") continue;
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError(kErrProvider, kSqliteSource, "Only one statement may be run at a time.");
+    }
     if (!stmt_) throw DbError(kErrProvider, kSqliteSource, "The SQL text holds no statement.");
     // SQLite numbers each distinct name once, so the list is already free of repeats.
     const int count = sqlite3_bind_parameter_count(stmt_);
@@ -24,7 +34,7 @@ SqliteStatement::~SqliteStatement() {
 }
 
 void SqliteStatement::fail() const {
-    throw DbError(kErrProvider, kSqliteSource, sqlite3_errmsg(db_));
+    throw guardedError(db_, sqlite3_errmsg(db_), kSqliteSource);
 }
 
 void SqliteStatement::bind(const std::string& name, const Value& v) {
@@ -45,7 +55,7 @@ void SqliteStatement::bind(const std::string& name, const Value& v) {
 }
 
 bool SqliteStatement::step() {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = guardedStep(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     fail();

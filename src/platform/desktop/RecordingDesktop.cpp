@@ -69,6 +69,11 @@ void RecordingDesktop::showModal(forms::Form& form) {
 
 WindowId RecordingDesktop::openPreview(const std::string& caption,
                                        std::shared_ptr<const PreviewContent> content) {
+    // One window a caption: a report run again within the same second replaces its earlier preview instead
+    // of piling up behind it (a long script would otherwise keep every report it ever ran).
+    std::erase_if(previews_, [&](const Preview& p) { return p.caption == caption; });
+    if (previewLimit_ > 0 && previews_.size() >= previewLimit_)
+        previews_.erase(previews_.begin(), previews_.end() - static_cast<std::ptrdiff_t>(previewLimit_ - 1));
     WindowId id = nextId_++;
     previews_.push_back(Preview{id, caption, std::move(content)});
     return id;

@@ -49,6 +49,9 @@ class RecordingDesktop : public Desktop {
     // Runs while a window is shown modally (the script driver reads commands there); called after Load and
     // Activate, and showModal returns when it does.
     void setModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
+    // At most this many previews stay open; opening one more closes the one at the bottom. A headless
+    // session has nobody to close them, and only the newest can be exported.
+    void setPreviewLimit(std::size_t most) { previewLimit_ = most; }
     // Called by doEvents (the pending events of a headless session).
     void setPendingEvents(std::function<void()> run) { pending_ = std::move(run); }
 
@@ -76,6 +79,7 @@ class RecordingDesktop : public Desktop {
     std::vector<forms::Form*> modal_;
     std::vector<Preview> previews_;
     WindowId nextId_ = 1;
+    std::size_t previewLimit_ = 0;  // 0: no limit
 };
 
 // The row of a pick request whose "ItemId" field (any letter case; the first field when there is none)

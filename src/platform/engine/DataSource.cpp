@@ -80,12 +80,13 @@ void DataSource::addTables(db::Connection& db, const std::filesystem::path& proc
     for (const auto& t : definition_.source.tables) {
         const std::string table = t.procedure.empty()
                                       ? db.dialect().quoteIdentifier(t.table)
-                                      : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + ")";
+                                      : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + "\n)";
         std::vector<formula::CatalogColumn> columns;
         try {
             Statement stmt(db, db.dialect().noRowsSelect(table));
             columns = columnsOf(stmt);
         } catch (const db::DbError& e) {
+            if (db::isBusyOrTimeout(e.number())) throw;  // the database's state, not the file's fault
             const std::string& what = t.procedure.empty() ? t.table : t.procedure;
             badSource(definition_, "table '" + what + "': " + e.description());
         }
@@ -111,9 +112,11 @@ void DataSource::addProcedure(db::Connection& db, const std::filesystem::path& p
         Statement stmt(db, sql);
         catalog_.add({name, true, columnsOf(stmt), definition_.source.aliases});
     } catch (const db::DbError& e) {
+        if (db::isBusyOrTimeout(e.number())) throw;
         badSource(definition_, "procedure '" + name + "': " + e.description());
     }
-    from_ = "(" + sql + ") AS " + db.dialect().quoteIdentifier(name);
+    // The line break ends a comment on the SELECT's last line before the parenthesis.
+    from_ = "(" + sql + "\n) AS " + db.dialect().quoteIdentifier(name);
 }
 
 db::Value DataSource::procedureParameter(const std::string& sqlName, const ParameterFields& fields) const {

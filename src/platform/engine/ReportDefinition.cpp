@@ -1,7 +1,10 @@
 #include "platform/engine/ReportDefinition.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/db/SqlTokenizer.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/formula/Catalog.h"
 
@@ -9,6 +12,10 @@ namespace hq::engine {
 namespace {
 
 using nlohmann::json;
+
+// A column wider than a line of text, or a page longer than a long report, is a typing error in the file.
+constexpr int kMostWidth = 1000;
+constexpr int kMostRowsPerPage = 10000;
 
 std::string member(const std::string& where, const char* key) {
     return where.empty() ? std::string(key) : where + "." + key;
@@ -41,12 +48,17 @@ class Reader {
         return it->get<std::string>();
     }
 
-    int number(const json& object, const std::string& where, const char* key, int fallback) const {
+    int number(const json& object, const std::string& where, const char* key, int fallback, int most) const {
         const auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number_integer() || it->get<int>() < 1)
-            fail(member(where, key), "a whole number above 0 is expected");
-        return it->get<int>();
+        // Read wide first: a value past the int range must be refused, not wrapped round into range.
+        const bool whole = it->is_number_integer();
+        const long long value = whole && it->is_number_unsigned() && it->get<unsigned long long>() > LLONG_MAX
+                                    ? LLONG_MAX
+                                    : (whole ? it->get<long long>() : 0);
+        if (!whole || value < 1 || value > most)
+            fail(member(where, key), "a whole number from 1 to " + std::to_string(most) + " is expected");
+        return static_cast<int>(value);
     }
 
     const json& array(const json& object, const std::string& where, const char* key) const {
@@ -62,6 +74,30 @@ class Reader {
   private:
     std::string path_;
 };
+
+// A condition of the file is set in parentheses inside the engine's own statement. A ";", a comment or a
+// parenthesis that closes more than it opened would end that statement early or cut off the selection
+// formula that follows it, so the records would no longer be limited as the file and the request say.
+void checkSqlPiece(const Reader& r, const std::string& where, const std::string& sql, bool condition) {
+    int depth = 0;
+    const auto tokens = db::tokenizeSql(sql);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto& t = tokens[i];
+        if (t.kind == db::SqlTokenKind::Comment && condition) r.fail(where, "a comment is not allowed here");
+        if (t.kind == db::SqlTokenKind::Operator && t.text == ";") {
+            bool last = true;
+            for (std::size_t j = i + 1; j < tokens.size(); ++j)
+                if (tokens[j].kind != db::SqlTokenKind::Space && tokens[j].kind != db::SqlTokenKind::Comment &&
+                    tokens[j].text != ";")
+                    last = false;
+            if (condition || !last) r.fail(where, "one SQL " + std::string(condition ? "condition" : "statement") +
+                                                      " is expected: ';' is not allowed");
+        }
+        if (t.kind == db::SqlTokenKind::Open) ++depth;
+        if (t.kind == db::SqlTokenKind::Close && --depth < 0) r.fail(where, "a ')' closes nothing");
+    }
+    if (depth > 0) r.fail(where, "a '(' is not closed");
+}
 
 std::string at(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
@@ -87,6 +123,8 @@ SourceDefinition readSource(const Reader& r, const json& root) {
     s.sql = r.text(src, "source", "sql", "");
     s.aliases = readAliases(r, src, "source");
     s.filter = r.text(src, "source", "filter", "");
+    checkSqlPiece(r, "source.sql", s.sql, false);
+    checkSqlPiece(r, "source.filter", s.filter, true);
     if (const auto it = src.find("parameters"); it != src.end()) {
         if (!it->is_object()) r.fail("source.parameters", "an object is expected");
         for (const auto& [name, type] : it->items()) {
@@ -110,6 +148,7 @@ SourceDefinition readSource(const Reader& r, const json& root) {
             t.join = r.text(tables[i], where, "join", "inner");
             if (t.join != "inner" && t.join != "left") r.fail(where + ".join", "inner or left is expected");
             t.on = r.text(tables[i], where, "on", "", true);
+            checkSqlPiece(r, where + ".on", t.on, true);
         }
         s.tables.push_back(std::move(t));
     }
@@ -127,7 +166,7 @@ void readColumns(const Reader& r, const json& root, ReportDefinition& def) {
         c.field = r.text(columns[i], where, "field", "", true);
         c.name = r.text(columns[i], where, "name", c.field);
         c.caption = r.text(columns[i], where, "caption", c.name);
-        c.width = r.number(columns[i], where, "width", 12);
+        c.width = r.number(columns[i], where, "width", 12, kMostWidth);
         c.format = r.text(columns[i], where, "format", "text");
         if (c.format != "text" && c.format != "integer" && c.format != "number" && c.format != "date" &&
             c.format != "id")
@@ -232,7 +271,7 @@ ReportDefinition parseReportDefinition(const std::string& text, const std::strin
     readColumns(r, root, def);
     readLayout(r, root, def);
     def.exchangeRateParameter = r.text(root, "", "exchangeRate", "");
-    def.rowsPerPage = r.number(root, "", "rowsPerPage", 0);
+    def.rowsPerPage = r.number(root, "", "rowsPerPage", 0, kMostRowsPerPage);
     return def;
 }
 

@@ -18,7 +18,8 @@ std::shared_ptr<db::Connection> ReportEngine::openDataSource(const std::string& 
     std::string key = dataSource;
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (const auto it = settings_.dataSources.find(key); it != settings_.dataSources.end()) {
-        // The engine only reads; a mapped database is opened read-only, like every connection of the layer.
+        // The engine only reads; a mapped database is opened read-only, like every connection of the layer,
+        // with the same query limits as the host's.
         try {
             return db::Connection::open(it->second);
         } catch (const db::DbError&) {

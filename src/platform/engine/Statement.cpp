@@ -1,6 +1,8 @@
 #include "platform/engine/Statement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqliteGuard.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/engine/EngineError.h"
 
 namespace hq::engine {
@@ -14,7 +16,7 @@ auto engineFault(F&& f) -> decltype(f()) {
     } catch (const EngineError&) {
         throw;
     } catch (const db::DbError& e) {
-        throw db::DbError(e.number(), kEngineSource, e.description());
+        throw db::DbError(e.number(), kEngineSource, e.description(), e.notice());
     }
 }
 

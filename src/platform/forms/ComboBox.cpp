@@ -109,6 +109,22 @@ void ComboBox::setText(std::string text) {
     raise(on.change);
 }
 
+void ComboBox::editText(const std::function<void(std::string&)>& edit) {
+    if (style_ == ComboStyle::DropdownList) {
+        std::string text = text_;
+        edit(text);
+        return setText(std::move(text));
+    }
+    const std::size_t before = text_.size();
+    edit(text_);
+    if (text_.size() == before) return;
+    bool indexChanged = listIndex_ != -1;
+    listIndex_ = -1;
+    changed("Text");
+    if (indexChanged) changed("ListIndex");
+    raise(on.change);
+}
+
 std::int32_t ComboBox::chosenItemData() const {
     if (listIndex_ < 0) throw FormError("no entry of " + fullName() + " is chosen");
     return entries_[static_cast<std::size_t>(listIndex_)].itemData;

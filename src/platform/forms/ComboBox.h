@@ -7,6 +7,7 @@
 // the choice drops to -1 without a Click (as when the user types); on a drop-down list Text must name an
 // entry and acts as choosing it. Entry edits (AddItem, RemoveItem, Clear) raise nothing.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class ComboBox : public ControlOf<ComboBox> {
     void setListIndex(int i);
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // An editable combo box's text changed where it stands, as TextBox::editText.
+    void editText(const std::function<void(std::string&)>& edit);
     // The chosen entry's ItemData; a FormError when nothing is chosen.
     std::int32_t chosenItemData() const;
 

@@ -14,6 +14,14 @@ void TextBox::setText(std::string text) {
     raise(on.change);
 }
 
+void TextBox::editText(const std::function<void(std::string&)>& edit) {
+    const std::size_t before = text_.size();
+    edit(text_);
+    if (text_.size() == before) return;
+    changed("Text");
+    raise(on.change);
+}
+
 Label::Label(Form& form, std::string name, int index)
     : ControlOf(form, Kind::Label, std::move(name), index) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 // Text box and label. A text box Text assignment that changes the text raises Change.
+#include <functional>
 #include <string>
 
 #include "platform/forms/Control.h"
@@ -12,6 +13,9 @@ class TextBox : public ControlOf<TextBox> {
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Changes the text where it stands (one typed character, a backspace), with the same events as setText
+    // when its length changes; no copy of the whole text is made.
+    void editText(const std::function<void(std::string&)>& edit);
 
   private:
     std::string text_;

@@ -27,17 +27,27 @@ std::string encodeUtf8(int cp) {
     return out;
 }
 
-// Splits UTF-8 text into code points (a stray byte stands for itself).
+// Splits UTF-8 text into code points. A byte that does not begin a well-formed sequence becomes U+FFFD and
+// the next byte is read afresh, so a broken sequence never swallows the character after it.
 std::vector<int> codePoints(std::string_view text) {
+    constexpr int kReplacement = 0xFFFD;
     std::vector<int> out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + static_cast<std::size_t>(len) > text.size()) len = 1;
-        int cp = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool whole = len > 0 && i + static_cast<std::size_t>(len) <= text.size();
+        int cp = len <= 1 ? c : c & (0xFF >> (len + 1));
+        for (int k = 1; whole && k < len; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) whole = false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters either.
+        static const int kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (whole && (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) whole = false;
+        out.push_back(whole ? cp : kReplacement);
+        i += whole ? static_cast<std::size_t>(len) : 1;
     }
     return out;
 }
@@ -114,12 +124,20 @@ void receiveChar(Control& control, int ascii, bool replace) {
             text += encodeUtf8(ascii);
         return text;
     };
+    // A character typed after the first one edits the text where it stands: typing stays linear in the
+    // length of what is typed.
+    auto editInPlace = [&](auto& box) {
+        if (replace) return box.setText(edit(box.text()));
+        if (ascii == kKeyBack) return box.editText([](std::string& text) { dropLastCodePoint(text); });
+        const std::string added = encodeUtf8(ascii);
+        box.editText([&](std::string& text) { text += added; });
+    };
     if (auto* box = dynamic_cast<TextBox*>(&control)) {
-        if (ascii >= 32 || ascii == kKeyBack) box->setText(edit(box->text()));
+        if (ascii >= 32 || ascii == kKeyBack) editInPlace(*box);
     } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
         if (ascii < 32 && ascii != kKeyBack) {
         } else if (combo->style() == ComboStyle::Editable) {
-            combo->setText(edit(combo->text()));
+            editInPlace(*combo);
         } else if (ascii >= 32) {
             // A drop-down list jumps to the next entry starting with the letter typed.
             std::string letter = encodeUtf8(ascii < 128 ? std::tolower(ascii) : ascii);

@@ -64,6 +64,16 @@ TEST(OdbcLive, RefusesEveryWrite) {
         EXPECT_EQ(failure([&] { c->executeNative(sql)->eof(); }, &text), kErrProvider) << sql;
         EXPECT_NE(text.find("read-only"), std::string::npos) << text;
     }
+    // A second statement behind a harmless first is refused before it reaches the server, in every form.
+    std::string text;
+    for (const char* sql : {"select 1; select 2", "select 1;\n-- note\n; delete from aitem",
+                            "select ':;' ; select 2"}) {
+        EXPECT_EQ(failure([&] { c->executeNative(sql)->eof(); }, &text), kErrProvider) << sql;
+        EXPECT_NE(text.find("Only one statement"), std::string::npos) << text;
+        EXPECT_EQ(failure([&] { c->prepare(sql); }), kErrProvider) << sql;
+    }
+    // A semicolon inside a literal, and one closing the statement, are not a second statement.
+    EXPECT_EQ(c->scalar("select 'a;b';").toString(), "a;b");
     // The connection stays usable after a refusal.
     EXPECT_EQ(c->scalar("select 7").toInt(), 7);
 }
@@ -100,7 +110,7 @@ TEST(OdbcLive, TimeLimitInterruptAndLostConnection) {
 
     std::string text;
     EXPECT_EQ(failure([&] { c->executeNative("select pg_sleep(5)")->eof(); }, &text), kErrTimeout);
-    EXPECT_NE(text.find("ran longer than 1 seconds"), std::string::npos) << text;
+    EXPECT_NE(text.find("ran longer than 1 second and"), std::string::npos) << text;
 
     options.queryTimeout = std::chrono::seconds(30);
     c = Connection::open("odbc:" + serverTarget("HQ_TEST_PG"), options);

@@ -118,5 +118,41 @@ TEST(FormulaCases, EveryCaseFileHolds) {
     }
 }
 
+// Formulas far past any real one: deep nesting is a formula error at the place it goes too deep (not a
+// stack overflow), and a long chain of and/or compiles into SQL the database still runs.
+TEST(FormulaCases, HugeFormulasFailClearlyOrRun) {
+    testing::StockDatabase database;
+    const auto definition = itemReport();
+    const DataSource source(*database.connection(), definition, HQ_SOURCE_DIR);
+    const formula::FormulaCompiler compiler(source.catalog());
+    auto error = [&](const std::string& formula) -> std::string {
+        try {
+            compiler.compile(formula);
+        } catch (const formula::FormulaError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    // The whole formula is level 1 and each "(" opens one more, so the 100th "(" reaches level 101 and the
+    // error stands at the token after it.
+    EXPECT_EQ(error(std::string(20000, '(') + "{aitem.ItemID} = 1" + std::string(20000, ')')),
+              "The formula is nested too deeply (more than 100 levels). (at position 101: '(')");
+    std::string nots;
+    for (int i = 0; i < 100000; ++i) nots += "not ";
+    EXPECT_EQ(error(nots + "{aitem.ItemID} = 1"),
+              "The formula is nested too deeply (more than 100 levels). (at position 397: 'not')");
+
+    std::string chain = "{aitem.ItemID} > 0";
+    for (int i = 0; i < 5000; ++i) chain += " and {aitem.ItemID} <> " + std::to_string(100 + i);
+    const auto where = compiler.compile(chain);
+    EXPECT_EQ(selectedIds(*database.connection(), source.fromSql(), where), "1, 2, 3, 4, 5");
+
+    // Each If writes its condition twice; Ifs nested in conditions are refused before the SQL doubles past
+    // what a database takes.
+    std::string ifs = "{aitem.ItemID} = 1";
+    for (int i = 0; i < 40; ++i) ifs = "if " + ifs + " then {aitem.ItemID} = 2 else {aitem.ItemID} = 3";
+    EXPECT_EQ(error(ifs), "The formula is too large to run: its If conditions are nested too deeply. (at position 1)");
+}
+
 }  // namespace
 }  // namespace hq::engine

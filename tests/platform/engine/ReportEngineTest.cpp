@@ -249,6 +249,27 @@ TEST_F(EngineTest, ProcedureSourceBindsTheAtParameters) {
     EXPECT_EQ(runError(), "The value of parameter @asOnDate is not a valid date.");
 }
 
+// A source that never ends is stopped at the time limit: the run fails with the time-out, it never counts
+// as a report without records.
+TEST_F(EngineTest, ASourceWithoutEndIsStoppedAndNeverCountsAsEmpty) {
+    database.connection()->setQueryLimits({std::chrono::milliseconds(50), std::chrono::milliseconds(200)});
+    app.write("Reports/rptendless.rpt", R"({
+      "source": {"procedure": "spendless",
+                 "sql": "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"},
+      "columns": [{"field": "{spendless;1.i}", "format": "integer"}]})");
+    engine->ReportFile("\\Reports\\rptendless.rpt");
+    try {
+        engine->Run(1);
+        FAIL() << "the run ended";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::kErrTimeout);
+        EXPECT_EQ(e.notice(), "The query took longer than 1 second and was stopped.");
+    }
+    EXPECT_EQ(engine->RecordCount(), 0);
+    EXPECT_EQ(engine->lastReport(), nullptr);
+    database.connection()->setQueryLimits({});
+}
+
 TEST_F(EngineTest, LogOnKeepsThePasswordOutOfEveryText) {
     ReportEngine lonely(settings);
     try {
@@ -314,6 +335,52 @@ TEST_F(EngineTest, SourceFilterNarrowsEveryRunWithItsParameter) {
         ASSERT_EQ(runError(), "");
         EXPECT_EQ(engine->RecordCount(), database.scalar(direct + c.where));
     }
+}
+
+// SQL in a report file is set in parentheses inside the engine's statement: a piece that could end that
+// statement or step out of its parentheses would widen the selection without a word, so the file is refused.
+// Numbers out of range are refused too, rather than wrapped round into range.
+TEST_F(EngineTest, ReportFileFaultsThatWouldWidenOrWrapAreRefused) {
+    const auto base = nlohmann::json::parse(testing::godownStockReport());
+    const struct {
+        nlohmann::json::json_pointer member;
+        nlohmann::json value;
+        std::string expected;  // after "Report file '<path>': "
+    } cases[] = {
+        {nlohmann::json::json_pointer("/source/filter"), "aitem.active = 1; select 1",
+         "source.filter: one SQL condition is expected: ';' is not allowed"},
+        {nlohmann::json::json_pointer("/source/filter"), "aitem.active = 1) --",
+         "source.filter: a ')' closes nothing"},
+        {nlohmann::json::json_pointer("/source/filter"), "aitem.active = 1 -- and the rest",
+         "source.filter: a comment is not allowed here"},
+        {nlohmann::json::json_pointer("/source/filter"), "aitem.active = 1) or (1 = 1",
+         "source.filter: a ')' closes nothing"},
+        {nlohmann::json::json_pointer("/source/tables/1/on"), "aitem.ItemID = vwgodownstockitemwithnegative.ItemID /*",
+         "source.tables[1].on: a comment is not allowed here"},
+        {nlohmann::json::json_pointer("/source/tables/2/on"), "(aItemCategory.ItemCategoryID = aitem.ItemCategoryID",
+         "source.tables[2].on: a '(' is not closed"},
+        {nlohmann::json::json_pointer("/columns/0/width"), 1099511627781LL,  // 2^40 + 5, not 5
+         "columns[0].width: a whole number from 1 to 1000 is expected"},
+        {nlohmann::json::json_pointer("/rowsPerPage"), 0, "rowsPerPage: a whole number from 1 to 10000 is expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member.to_string());
+        auto file = base;
+        file[c.member] = c.value;
+        const auto path = app.write("Reports/rptfaulty.rpt", file.dump());
+        engine->Prepare();
+        engine->ReportFile("\\Reports\\rptfaulty.rpt");
+        EXPECT_EQ(runError(), "Report file '" + path.string() + "': " + c.expected);
+        EXPECT_EQ(engine->lastReport(), nullptr);
+    }
+    // A quoted ";" or parenthesis is text, not SQL: the file runs.
+    auto quoted = base;
+    quoted["source"]["filter"] = "aitem.Description <> ';) --'";
+    app.write("Reports/rptquoted.rpt", quoted.dump());
+    engine->Prepare();
+    engine->ReportFile("\\Reports\\rptquoted.rpt");
+    EXPECT_EQ(runError(), "");
+    EXPECT_GT(engine->RecordCount(), 0);
 }
 
 }  // namespace

@@ -75,6 +75,21 @@ TEST(RecordingDesktop, FindsRaisesAndDestroysPreviewsByCaption) {
     EXPECT_EQ(r.desktop->previews().front().id, b);
 }
 
+// A report run again under the same caption replaces its preview; a session with a limit keeps the newest.
+TEST(RecordingDesktop, PreviewsDoNotPileUp) {
+    Recorded r;
+    r.desktop->openPreview("Stock", nullptr);
+    const WindowId again = r.desktop->openPreview("Stock", nullptr);
+    ASSERT_EQ(r.desktop->previews().size(), 1u);
+    EXPECT_EQ(r.desktop->findWindow("Stock"), again);
+    r.desktop->setPreviewLimit(2);
+    r.desktop->openPreview("A", nullptr);
+    const WindowId b = r.desktop->openPreview("B", nullptr);
+    ASSERT_EQ(r.desktop->previews().size(), 2u);
+    EXPECT_EQ(r.desktop->findWindow("Stock"), 0u);
+    EXPECT_EQ(r.desktop->previews().back().id, b);
+}
+
 TEST(RecordingDesktop, ShowModalLoadsActivatesAndRunsTheLoopWhereTabsGo) {
     Recorded r;
     forms::Form form("frmInventrotyReports");

@@ -91,6 +91,48 @@ TEST(UserActions, TypingGoesThroughKeyPressByReference) {
     EXPECT_EQ(w.days.text(), "");
 }
 
+// Typed bytes that are no UTF-8 each become U+FFFD; the character after a broken sequence is kept.
+TEST(UserActions, TypingReplacesInvalidUtf8AndKeepsTheNextCharacter) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* why;
+        std::string typed;
+        std::string expected;
+    } cases[] = {
+        {"lead byte before an ASCII letter", "a\xC3" "b", "a" + fffd + "b"},
+        {"stray continuation byte", "\x80z", fffd + "z"},
+        {"byte that begins nothing", "x\xFFy", "x" + fffd + "y"},
+        {"overlong slash", "\xC0\xAF", fffd + fffd},
+        {"surrogate half", "\xED\xA0\x80!", fffd + fffd + fffd + "!"},
+        {"cut at the end", "\xE2\x82", fffd + fffd},
+        {"valid text stays as typed", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Window w;
+        user::type(w.days, c.typed);
+        EXPECT_EQ(w.days.text(), c.expected);
+    }
+}
+
+// Long texts are edited where they stand; every character still raises Change with the text so far.
+TEST(UserActions, LongTextTypedArrivesWholeWithOneChangeACharacter) {
+    Window w;
+    std::size_t changes = 0, lastLength = 0;
+    w.days.on.change = [&] {
+        ++changes;
+        lastLength = w.days.text().size();
+    };
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += static_cast<char>('a' + i % 26);
+    user::type(w.days, text);
+    EXPECT_EQ(w.days.text(), text);
+    EXPECT_EQ(changes, text.size());
+    EXPECT_EQ(lastLength, text.size());
+    user::pressKey(w.days, kKeyBack);
+    EXPECT_EQ(w.days.text(), text.substr(0, text.size() - 1));
+}
+
 TEST(UserActions, TypingIntoAComboDropsItsChoice) {
     Window w;
     w.godown.on.change = [&] { w.log.push_back("change " + w.godown.text()); };

@@ -1,5 +1,7 @@
 #include "platform/db/odbc/OdbcConnection.h"
 
+#include "platform/db/SqlTokenizer.h"
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -12,6 +14,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/OdbcText.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/db/StatementRecordset.h"
 
 namespace hq::db {
@@ -539,14 +542,17 @@ DbError OdbcConnection::failure(short handleType, void* handle, std::string_view
         broken_ = true;
         return DbError(kErrConnectionLost, kOdbcSource,
                        "The connection to the database server was lost: " + text +
-                           " The next action connects again.");
+                           " The next action connects again.",
+                       "The connection to the database server was lost. Please try again: the next action "
+                       "connects again.");
     }
     if (stopped) {
         const bool byUser = interrupted_.exchange(false);
         if (byUser) return DbError(kErrInterrupted, kOdbcSource, "The query was stopped: " + text);
-        return DbError(kErrTimeout, kOdbcSource,
-                       "The query ran longer than " + std::to_string(options_.queryTimeout.count()) +
-                           " seconds and was stopped: " + text);
+        const auto seconds = options_.queryTimeout.count();
+        const std::string limit = std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+        return DbError(kErrTimeout, kOdbcSource, "The query ran longer than " + limit + " and was stopped: " + text,
+                       "The query took longer than " + limit + " and was stopped.");
     }
     if (!sql.empty()) text += " [SQL: " + std::string(sql) + "]";
     return DbError(kErrProvider, kOdbcSource, text);
@@ -563,6 +569,11 @@ void OdbcConnection::finished(void*) {
     running_ = nullptr;
 }
 
+void OdbcConnection::setQueryLimits(const QueryLimits& limits) {
+    // The driver counts whole seconds, and 0 would mean no limit at all.
+    options_.queryTimeout = std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(limits.timeLimit));
+}
+
 void OdbcConnection::interrupt() {
     std::lock_guard lock(runningMutex_);
     if (!running_) return;
@@ -570,13 +581,27 @@ void OdbcConnection::interrupt() {
     SQLCancel(running_);
 }
 
+// A server runs every statement of a batch; the module's queries are one statement each. (The demo loader
+// writes function bodies, whose semicolons lie inside dollar quotes, on its own read-write connection.)
+void OdbcConnection::requireOneStatement(std::string_view sql) const {
+    if (!readWrite_ && hasSecondStatement(sql))
+        throw DbError(kErrProvider, kOdbcSource, "Only one statement may be run at a time.");
+}
+
 std::unique_ptr<Statement> OdbcConnection::prepare(std::string_view sql) {
+    requireOneStatement(sql);
     ensureConnected();
     return std::make_unique<OdbcStatement>(*this, sql);
 }
 
 std::unique_ptr<Recordset> OdbcConnection::executeNative(std::string_view sql, CursorType cursor,
                                                          const std::vector<Value>& params) {
+    requireOneStatement(sql);
+    return run(sql, cursor, params);
+}
+
+std::unique_ptr<Recordset> OdbcConnection::run(std::string_view sql, CursorType cursor,
+                                               const std::vector<Value>& params) {
     ensureConnected();
     auto statement = std::make_unique<OdbcStatement>(*this, sql);
     statement->bindPositional(params);
@@ -611,7 +636,7 @@ void OdbcConnection::callProcedure(const std::string& name, std::vector<Paramete
     } else {
         sql = "select * from " + name + "(" + marks + ")";
     }
-    auto rs = executeNative(sql, CursorType::ForwardOnly, inputs);
+    auto rs = run(sql, CursorType::ForwardOnly, inputs);
     int column = 0;
     for (auto& p : params) {
         if (p.direction == ParameterDirection::Input) continue;

@@ -35,6 +35,7 @@ class OdbcConnection final : public Connection {
                                              const std::vector<Value>& params = {}) override;
     std::unique_ptr<Statement> prepare(std::string_view sql) override;
     void callProcedure(const std::string& name, std::vector<Parameter>& params) override;
+    void setQueryLimits(const QueryLimits& limits) override;
     void interrupt() override;
 
     // What the driver manager says the server is (for messages and tests).
@@ -49,6 +50,8 @@ class OdbcConnection final : public Connection {
     void ensureConnected();
     // The error for a failed call on handle, with the password taken out of whatever the driver says.
     DbError failure(short handleType, void* handle, std::string_view sql, const char* what);
+    void requireOneStatement(std::string_view sql) const;
+    std::unique_ptr<Recordset> run(std::string_view sql, CursorType cursor, const std::vector<Value>& params);
     void running(void* stmt);
     void finished(void* stmt);
 

@@ -116,8 +116,7 @@ class Binder {
 
     BoundPtr logical(BoundKind kind, const ParsedExpr& p) {
         std::vector<BoundPtr> parts;
-        parts.push_back(condition(*p.children[0]));
-        parts.push_back(condition(*p.children[1]));
+        for (const auto& child : p.children) parts.push_back(condition(*child));
         return withChildren(kind, std::move(parts));
     }
 

@@ -1,6 +1,7 @@
 // Precedence, lowest first: If-Then-Else, Or, And, Not, comparisons and In. The Then and Else branches of
 // an If reach as far as they can, so "If c then a and b else d and e" keeps both conjunctions whole.
 #include <cctype>
+#include <charconv>
 
 #include "platform/engine/formula/FormulaError.h"
 #include "platform/engine/formula/ParsedExpr.h"
@@ -8,6 +9,13 @@
 
 namespace hq::engine::formula {
 namespace {
+
+// Deeper nesting than any real selection formula needs; the limit keeps the parser's, the binder's and the
+// emitter's recursion (and SQLite's expression depth) far from their ends.
+constexpr int kMostNesting = 100;
+// A node keeps the start of its text for messages, not all of it: a long formula would otherwise hold a copy
+// of itself in every node.
+constexpr std::size_t kMostSourceText = 200;
 
 class Parser {
   public:
@@ -67,15 +75,36 @@ class Parser {
     void finish(ParsedExpr& n, std::size_t start) const {
         const auto& last = tokens_[index_ == 0 ? 0 : index_ - 1];
         const std::size_t end = last.position - 1 + last.length;
-        if (end > start - 1) n.source = text_.substr(start - 1, end - (start - 1));
+        if (end <= start - 1) return;
+        const std::size_t length = end - (start - 1);
+        n.source = length <= kMostSourceText ? text_.substr(start - 1, length)
+                                             : text_.substr(start - 1, kMostSourceText) + "...";
     }
 
+    // Counts one level of nesting for as long as it lives.
+    class Nesting {
+      public:
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMostNesting)
+                parser_.fail("The formula is nested too deeply (more than " + std::to_string(kMostNesting) +
+                             " levels).");
+        }
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+      private:
+        Parser& parser_;
+    };
+
     ParsedPtr parseExpression() {
+        Nesting nesting(*this);
         if (isKeyword(peek(), "if")) return parseIf();
         return parseOr();
     }
 
     ParsedPtr parseIf() {
+        Nesting nesting(*this);
         const std::size_t start = advance().position;
         std::vector<ParsedPtr> parts;
         parts.push_back(parseExpression());
@@ -90,32 +119,23 @@ class Parser {
         return n;
     }
 
-    ParsedPtr parseOr() {
-        auto left = parseAnd();
-        while (isKeyword(peek(), "or")) {
-            const std::size_t start = left->position;
-            advance();
-            std::vector<ParsedPtr> parts;
-            parts.push_back(std::move(left));
-            parts.push_back(operandOfBoolean(&Parser::parseAnd));
-            left = node(ParsedKind::Or, start, std::move(parts));
-            finish(*left, start);
-        }
-        return left;
-    }
+    // "a or b or c" is one node with three operands: a long chain stays one level deep.
+    ParsedPtr parseOr() { return parseChain(ParsedKind::Or, "or", &Parser::parseAnd); }
+    ParsedPtr parseAnd() { return parseChain(ParsedKind::And, "and", &Parser::parseNot); }
 
-    ParsedPtr parseAnd() {
-        auto left = parseNot();
-        while (isKeyword(peek(), "and")) {
-            const std::size_t start = left->position;
+    ParsedPtr parseChain(ParsedKind kind, const char* word, ParsedPtr (Parser::*next)()) {
+        auto first = (this->*next)();
+        if (!isKeyword(peek(), word)) return first;
+        const std::size_t start = first->position;
+        std::vector<ParsedPtr> parts;
+        parts.push_back(std::move(first));
+        while (isKeyword(peek(), word)) {
             advance();
-            std::vector<ParsedPtr> parts;
-            parts.push_back(std::move(left));
-            parts.push_back(operandOfBoolean(&Parser::parseNot));
-            left = node(ParsedKind::And, start, std::move(parts));
-            finish(*left, start);
+            parts.push_back(operandOfBoolean(next));
         }
-        return left;
+        auto n = node(kind, start, std::move(parts));
+        finish(*n, start);
+        return n;
     }
 
     // The right side of and/or may itself be an If, which then reaches to the end.
@@ -126,6 +146,7 @@ class Parser {
 
     ParsedPtr parseNot() {
         if (isKeyword(peek(), "not")) {
+            Nesting nesting(*this);
             const std::size_t start = advance().position;
             std::vector<ParsedPtr> parts;
             parts.push_back(operandOfBoolean(&Parser::parseNot));
@@ -233,7 +254,14 @@ class Parser {
     int dateNumber() {
         if (peek().kind != TokenKind::Number || peek().text.find('.') != std::string::npos)
             fail("A whole number is required here.");
-        return std::stoi(advance().text);
+        const std::string& digits = peek().text;
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        // Too large for any date: the binder's check would never see it.
+        if (ec != std::errc() || end != digits.data() + digits.size() || value > 9999)
+            fail("This is not a valid date.");
+        advance();
+        return value;
     }
 
     ParsedPtr parseDate() {
@@ -265,6 +293,7 @@ class Parser {
     const std::string& text_;
     std::vector<Token> tokens_;
     std::size_t index_ = 0;
+    int depth_ = 0;
 };
 
 bool blank(const std::string& text) {

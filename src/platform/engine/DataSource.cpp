@@ -1,9 +1,11 @@
 #include "platform/engine/DataSource.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "platform/db/OdbcText.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/ReportFileLocator.h"
 #include "platform/engine/Statement.h"
@@ -64,6 +66,15 @@ std::string withoutTerminator(std::string sql) {
     return sql;
 }
 
+bool parameterOrder(const std::string& a, const std::string& b) {
+    const auto lower = [](std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string la = lower(a), lb = lower(b);
+    return la != lb ? la < lb : a < b;
+}
+
 }  // namespace
 
 DataSource::DataSource(db::Connection& db, const ReportDefinition& definition,
@@ -78,12 +89,20 @@ DataSource::DataSource(db::Connection& db, const ReportDefinition& definition,
 
 void DataSource::addTables(db::Connection& db, const std::filesystem::path& procedurePath) {
     for (const auto& t : definition_.source.tables) {
-        const std::string table = t.procedure.empty()
-                                      ? db.dialect().quoteIdentifier(t.table)
-                                      : "(" + withoutTerminator(procedureSql(t.procedure, procedurePath)) + "\n)";
+        std::string table, probe;
+        if (t.procedure.empty()) {
+            table = db.dialect().quoteIdentifier(t.table);
+            probe = db.dialect().noRowsSelect(table);
+        } else {
+            const auto file = procedureFile(t.procedure, procedurePath);
+            auto text = procedureText(db, t.procedure, withoutTerminator(readText(file)), file);
+            table = std::move(text.from);
+            probe = db.dialect().kind() == db::DialectKind::SqlServer ? std::move(text.probe)
+                                                                      : db.dialect().noRowsSelect(table);
+        }
         std::vector<formula::CatalogColumn> columns;
         try {
-            Statement stmt(db, db.dialect().noRowsSelect(table));
+            Statement stmt(db, probe);
             columns = columnsOf(stmt);
         } catch (const db::DbError& e) {
             if (db::isBusyOrTimeout(e.number())) throw;  // the database's state, not the file's fault
@@ -97,26 +116,58 @@ void DataSource::addTables(db::Connection& db, const std::filesystem::path& proc
     }
 }
 
-std::string DataSource::procedureSql(const std::string& name, const std::filesystem::path& procedurePath) const {
+std::filesystem::path DataSource::procedureFile(const std::string& name,
+                                                const std::filesystem::path& procedurePath) const {
     const auto file = findNoCase(procedurePath, name + ".sql");
     if (file.empty()) badSource(definition_, "the procedure source '" + name + "' is not installed");
-    return readText(file);
+    return file;
+}
+
+DataSource::ProcedureText DataSource::procedureText(db::Connection& db, const std::string& name,
+                                                    const std::string& sql,
+                                                    const std::filesystem::path& file) const {
+    const db::Dialect& dialect = db.dialect();
+    if (dialect.kind() != db::DialectKind::SqlServer || file.empty()) {
+        // The line break ends a comment on the SELECT's last line before the parenthesis.
+        return {"(" + sql + "\n)", sql};
+    }
+    // The installed function is named as the source file and takes the file's parameters in the order of
+    // their names (ignoring case), so that a change to the source that keeps its parameters keeps the
+    // function's signature. Each argument is the parameter itself: the values bind by name as elsewhere.
+    std::vector<std::string> parameters;
+    for (const auto& marker : db::odbc::odbcMarkers(sql).names)
+        if (!marker.empty() && std::find(parameters.begin(), parameters.end(), marker) == parameters.end())
+            parameters.push_back(marker);
+    std::sort(parameters.begin(), parameters.end(), parameterOrder);
+    std::string stem = file.stem().string();
+    if (stem.empty()) stem = name;
+    const std::string function = dialect.quoteIdentifier(kServerFunctionSchema) + "." + dialect.quoteIdentifier(stem);
+    std::string arguments, nulls;
+    for (const auto& p : parameters) {
+        arguments += (arguments.empty() ? "" : ", ") + p;
+        nulls += nulls.empty() ? "NULL" : ", NULL";
+    }
+    return {function + "(" + arguments + ")", dialect.noRowsSelect(function + "(" + nulls + ")")};
 }
 
 void DataSource::addProcedure(db::Connection& db, const std::filesystem::path& procedurePath) {
     const auto& name = definition_.source.procedure;
+    // A report's own SQL stands as it is written; a procedure source comes from its file.
+    std::filesystem::path file;
     std::string sql = definition_.source.sql;
-    if (sql.empty()) sql = procedureSql(name, procedurePath);
-    sql = withoutTerminator(sql);
+    if (sql.empty()) {
+        file = procedureFile(name, procedurePath);
+        sql = readText(file);
+    }
+    const auto text = procedureText(db, name, withoutTerminator(sql), file);
     try {
-        Statement stmt(db, sql);
+        Statement stmt(db, text.probe);
         catalog_.add({name, true, columnsOf(stmt), definition_.source.aliases});
     } catch (const db::DbError& e) {
         if (db::isBusyOrTimeout(e.number())) throw;
         badSource(definition_, "procedure '" + name + "': " + e.description());
     }
-    // The line break ends a comment on the SELECT's last line before the parenthesis.
-    from_ = "(" + sql + "\n) AS " + db.dialect().quoteIdentifier(name);
+    from_ = text.from + " AS " + db.dialect().quoteIdentifier(name);
 }
 
 db::Value DataSource::procedureParameter(const std::string& sqlName, const ParameterFields& fields) const {

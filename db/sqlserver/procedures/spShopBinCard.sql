@@ -1,0 +1,50 @@
+-- Bin card of every shop and item on SQL Server: the rows of procedures/spShopBinCard.sql. With a from date
+-- (@fromdate, yyyymmdd or yyyy-mm-dd) each shop and item that ever moved also gets a line dated that day
+-- with the balance brought forward; an empty from date counts as none. Balances are sums of the card's
+-- earlier movements read through the (shop, item, date) index.
+CREATE OR ALTER FUNCTION hqreports.spShopBinCard(
+    @fromdate nvarchar(4000))
+RETURNS TABLE
+AS
+RETURN
+SELECT 1 AS LineKind, m.MovementID, m.ShopID, g.ShopName, m.ItemID, i.ItemCode + ' ' + i.ItemDescription AS ItemName,
+       m.MovementDate AS SDate,
+       m.MovementType,
+       CASE m.MovementType WHEN 'OPN' THEN 'Opening stock' WHEN 'RCV' THEN 'Receipt' WHEN 'TIN' THEN 'Transfer in'
+            WHEN 'TOU' THEN 'Transfer out' WHEN 'ISS' THEN 'Issue' WHEN 'SAL' THEN 'Sale' WHEN 'RET' THEN 'Return'
+            ELSE 'Adjustment' END AS Particulars,
+       m.DocNo, coalesce(v.VendorName, c.CustomerName, '') AS Party, m.CustomerID AS CustID,
+       coalesce(c.CustomerName, 'Without a customer') AS CustomerName, m.UnitPrice, m.QtyIn, m.QtyOut,
+       m.QtyIn - m.QtyOut AS NetQty,
+       (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+        WHERE x.ShopID = m.ShopID AND x.ItemID = m.ItemID AND x.MovementDate <= m.MovementDate
+          AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
+       m.UnitCost, (m.QtyIn - m.QtyOut) * m.UnitCost AS Value,
+       CASE WHEN m.MovementType IN ('OPN', 'RCV') THEN m.QtyIn ELSE 0 END AS QtyPurchased,
+       CASE WHEN m.MovementType = 'SAL' THEN m.QtyOut ELSE 0 END AS QtySold,
+       CASE WHEN m.MovementType = 'RET' THEN m.QtyIn ELSE 0 END AS QtyReturned,
+       CASE WHEN m.MovementType IN ('TIN', 'TOU') THEN m.QtyIn - m.QtyOut ELSE 0 END AS QtyTransferred,
+       CASE WHEN m.MovementType IN ('ISS', 'ADJ') THEN m.QtyIn - m.QtyOut ELSE 0 END AS QtyAdjusted,
+       g.DepartmentID, m.CompanyID
+FROM aStockMovement m
+JOIN aShops g ON g.ShopID = m.ShopID
+JOIN aItem i ON i.ItemID = m.ItemID
+LEFT JOIN aVendorMaster v ON v.VendorID = m.VendorID
+LEFT JOIN aCustomerMaster c ON c.CustomerID = m.CustomerID
+WHERE m.ShopID IS NOT NULL
+UNION ALL
+SELECT 0, NULL, p.ShopID, g.ShopName, p.ItemID, i.ItemCode + ' ' + i.ItemDescription, p.FromDay, 'B/F',
+       'Balance brought forward', NULL, '', NULL, 'Without a customer', NULL, 0, 0, p.Opening, p.Opening, NULL,
+       p.OpeningValue, 0, 0, 0, 0, 0, g.DepartmentID, g.CompanyID
+FROM (SELECT k.ShopID, k.ItemID, k.FromDay,
+             coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                       WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+                 AS Opening,
+             coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
+                       WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+                 AS OpeningValue
+      FROM (SELECT DISTINCT st.ShopID, st.ItemID, TRY_CAST(NULLIF(@fromdate, '') AS date) AS FromDay
+            FROM MOsShopStock st WHERE TRY_CAST(NULLIF(@fromdate, '') AS date) IS NOT NULL) k) p
+JOIN aShops g ON g.ShopID = p.ShopID
+JOIN aItem i ON i.ItemID = p.ItemID;
+GO

@@ -1,8 +1,5 @@
 #include "criteria/CriteriaConfiguration.h"
 
-#include <string_view>
-#include <vector>
-
 #include "components/clsCoreDB.h"
 #include "components/clsCoreGen.h"
 #include "criteria/PanelLayout.h"
@@ -12,56 +9,14 @@
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {
-namespace {
 
-using Layout = void (*)(frmInventrotyReports&, const std::string&);
-
-struct Branch {
-    std::vector<std::string_view> constants;
-    Layout layout;
-};
-
-// Tested in this order; the first branch naming the constant is the only one that runs.
-const std::vector<Branch>& branches() {
-    static const std::vector<Branch> table = {
-        {{"ItmPriceGdn"}, configureItemPriceGodown},
-        {{"itemSaleCust"}, configureItemSaleCustomer},
-        {{"serialitemstock"}, configureSerialStock},
-        {{"serialitemissuestock"}, configureSerialStock},
-        {{"inv1", "inv3"}, configureItemStockValue},
-        {{"inv2"}, configureStockValuation},
-        {{"InvAge"}, configureInventoryAge},
-        {{"LocStock"}, configureLocationStock},
-        {{"inv4", "inv6", "inv7", "STOCKOUTFORECASTING"}, configureLocationItemStock},
-        {{"StockBal"}, configureStockBalance},
-        {{"TotItmFlow"}, configureTotalItemFlow},
-        {{"inv8", "inv10", "inv11"}, configureBinCardItem},
-        {{"invD"}, configureDatesOnly},
-        {{"InvForeCast"}, configureForecast},
-        {{"InvForecast(advncd)"}, configureAdvancedForecast},
-        {{"inv9"}, configureItemFlow},
-        {{"Godownlocwise"}, configureGodownLocation},
-        {{"ShopExpWise"}, configureShopExpiry},
-        {{"shoplocwise"}, configureShopLocation},
-        {{"GodownExpWise"}, configureGodownExpiry},
-        {{"ITEMEXPIRY"}, configureItemExpiry},
-        {{"PandSItemwise"}, configurePurchaseSales},
-    };
-    return table;
-}
-
-}  // namespace
-
-void ConfigureCriteria(frmInventrotyReports& window, const std::string& reportConst) {
+void ConfigureCriteria(frmInventrotyReports& window, const std::string& reportConst, PanelLayout layout) {
     hide(window, {"cbopriceitem", "lblpriceitem", "cmditemprice"});
     window.label("lblcategory").setCaption("Ca&tegory:");
-    for (const Branch& branch : branches())
-        for (std::string_view constant : branch.constants)
-            if (reportConst == constant) {
-                branch.layout(window, reportConst);
-                return;
-            }
+    if (layout != nullptr) layout(window, reportConst);
 }
+
+void keepNeutralPanel(frmInventrotyReports&, const std::string&) {}
 
 void showDepartmentChoice(frmInventrotyReports& w, const std::string& reportConst) {
     auto& state = module();

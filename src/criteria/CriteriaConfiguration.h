@@ -1,7 +1,7 @@
 #pragma once
 // Lays the criteria panel out for one inventory report: shows, relabels, moves and fills the controls the
-// report needs, starting from the neutral panel. The report constant is compared exactly (case-sensitive);
-// a constant without a layout of its own leaves the panel neutral.
+// report needs, starting from the neutral panel. Which layout a report takes is its row of the report
+// catalogue (reports/ReportCatalogue.cpp); the layouts themselves live here, one function per panel shape.
 #include <string>
 
 namespace hq {
@@ -10,7 +10,15 @@ class frmInventrotyReports;
 
 namespace hq::criteria {
 
-void ConfigureCriteria(frmInventrotyReports& window, const std::string& reportConst);
+// A panel layout: gets the constant of the report it is applied for, as some layouts differ in a detail.
+using PanelLayout = void (*)(frmInventrotyReports& window, const std::string& reportConst);
+
+// The steps every inventory report takes, then the layout; no layout (a constant the catalogue does not
+// know) leaves the panel neutral.
+void ConfigureCriteria(frmInventrotyReports& window, const std::string& reportConst, PanelLayout layout);
+
+// The layout of reports that use the neutral panel as the reset leaves it.
+void keepNeutralPanel(frmInventrotyReports& w, const std::string& rc);
 
 // Steps several layouts share.
 // Department chooser: every department, and at a department login that one, fixed.

@@ -2,16 +2,11 @@
 
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
-#include "reports/ReportFamilies.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
-
-const FamilyRegistrar inventoryAge({"InvAge"}, buildInventoryAgeReport);
-const FamilyRegistrar stockBalance({"StockBal"}, buildStockBalanceReport);
-const FamilyRegistrar purchaseSales({"PandSItemwise"}, buildPurchaseSalesReport);
 
 std::string ageClauses(const frmInventrotyReports& w) {
     const std::string field = " And {spInventoryAgeAnalysis;1.";

@@ -2,7 +2,6 @@
 
 #include "reports/BinCardCriteria.h"
 #include "reports/CriteriaAccess.h"
-#include "reports/ReportFamilies.h"
 
 namespace hq::reports {
 namespace {
@@ -130,10 +129,6 @@ FamilyOutcome buildBinCardReport(RequestContext& request) {
     if (run.customerWise) customerPart(run);
     request.crpt.SelectionFormula(run.formula);
     return FamilyOutcome::RunReport;
-}
-
-namespace {
-const FamilyRegistrar binCards({"inv8", "inv11"}, buildBinCardReport);
 }
 
 }  // namespace hq::reports

@@ -1,15 +1,11 @@
 #include "reports/ExpiryStockReports.h"
 
 #include "reports/CriteriaAccess.h"
-#include "reports/ReportFamilies.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
-
-const FamilyRegistrar locationExpiry({"ShopExpWise", "GodownExpWise"}, buildLocationExpiryReport);
-const FamilyRegistrar itemExpiry({"ITEMEXPIRY"}, buildItemExpiryReport);
 
 constexpr const char* kView = "{vwExpiryItemDetails.";
 

@@ -6,7 +6,6 @@
 #include "components/clsCoreDB.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
-#include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
 #include "window/frmInventrotyReports.h"
 
@@ -138,10 +137,6 @@ FamilyOutcome buildForecastReport(RequestContext& request) {
     else
         stockOutForecasting(request);
     return FamilyOutcome::RunReport;
-}
-
-namespace {
-const FamilyRegistrar forecasts({"InvForeCast", "InvForecast(advncd)", "STOCKOUTFORECASTING"}, buildForecastReport);
 }
 
 }  // namespace hq::reports

@@ -4,7 +4,6 @@
 #include "reports/EngineControl.h"
 #include "reports/ItemStockRun.h"
 #include "reports/ListFamilySupport.h"
-#include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
@@ -193,9 +192,5 @@ FamilyOutcome buildItemDetailsReport(RequestContext& request) {
         itemsToBeRecovered(out);
     return FamilyOutcome::RunReport;
 }
-
-namespace {
-const FamilyRegistrar itemDetailsFamily({"inv4", "inv5"}, buildItemDetailsReport);
-}  // namespace
 
 }  // namespace hq::reports

@@ -3,7 +3,6 @@
 #include "reports/BinCardCriteria.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
-#include "reports/ReportFamilies.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
@@ -118,10 +117,5 @@ FamilyOutcome buildItemFlowReport(RequestContext& request) {
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }
-
-namespace {
-const FamilyRegistrar itemMovement({"inv10"}, buildItemMovementReport);
-const FamilyRegistrar itemFlow({"inv9"}, buildItemFlowReport);
-}  // namespace
 
 }  // namespace hq::reports

@@ -2,15 +2,11 @@
 
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
-#include "reports/ReportFamilies.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
-
-const FamilyRegistrar binLocations({"shoplocwise", "Godownlocwise"}, buildBinLocationReport);
-const FamilyRegistrar companyLocations({"LocStock"}, buildCompanyLocationReport);
 
 // The chosen entry's id, or "0" for every entry.
 std::string idOrZero(const frmInventrotyReports& w, std::string_view combo) {

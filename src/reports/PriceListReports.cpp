@@ -3,7 +3,6 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/ListFamilySupport.h"
-#include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
@@ -183,9 +182,5 @@ FamilyOutcome buildPriceListReport(RequestContext& request) {
         itemPriceList(out);
     return FamilyOutcome::RunReport;
 }
-
-namespace {
-const FamilyRegistrar priceListFamily({"ItmPriceGdn", "inv1", "inv3"}, buildPriceListReport);
-}  // namespace
 
 }  // namespace hq::reports

@@ -1,9 +1,5 @@
 #include "reports/ReportFileChoice.h"
 
-#include <cstdlib>
-#include <functional>
-#include <map>
-
 #include "reports/CriteriaAccess.h"
 #include "reports/ForecastReports.h"
 #include "reports/LocationMessages.h"
@@ -14,7 +10,6 @@ namespace {
 
 using W = frmInventrotyReports;
 using Choice = std::optional<FileChoice>;
-using Rule = std::function<Choice(W&, const BasHQReports&)>;
 
 Choice file(std::string path) { return FileChoice{std::move(path)}; }
 
@@ -62,7 +57,9 @@ Choice inv3File(const W& w) {
     return file(open ? "\\Reports\\rptShopItemPriceListHavingStock.rpt" : "\\Reports\\rptShopItemPriceList.rpt");
 }
 
-Choice forecastFile(W& w) {
+}  // namespace
+
+Choice forecastFile(W& w, const BasHQReports&) {
     if (!wholeDuration(w.textBox("txtDayMonth").text())) {
         refuse(w, "Enter Duration", "txtDayMonth");
         return std::nullopt;
@@ -74,7 +71,7 @@ Choice forecastFile(W& w) {
     return file("\\Reports\\rptInventoryForecast.rpt");
 }
 
-Choice inv9File(W& w) {
+Choice itemFlowFile(W& w, const BasHQReports&) {
     const bool location = chosen(w, "cboBinGdn") || chosen(w, "cbobinshop");
     if (!ticked(w, "chkCompanywise") && location)
         return byLocation(w, "cbobinshop", "\\Reports\\rptshopitemflowanalysis.rpt", "cboBinGdn",
@@ -96,7 +93,7 @@ Choice stockBalanceFile(W& w, const BasHQReports& state) {
     return std::nullopt;
 }
 
-Choice inv10File(W& w, const BasHQReports& state) {
+Choice itemMovementFile(W& w, const BasHQReports& state) {
     if (!requireGodownOrShop(w, state)) return std::nullopt;
     if (!chosen(w, "cboItem")) {
         refuse(w, "Select Item", "cboItem");
@@ -106,7 +103,7 @@ Choice inv10File(W& w, const BasHQReports& state) {
                       "\\Reports\\rptgdnitemflowanalysis.rpt");
 }
 
-Choice inv7File(W& w, const BasHQReports& state) {
+Choice itemStockFile(W& w, const BasHQReports& state) {
     stepB(w);
     std::string path = stockLadderFile(w, state);
     if (path.empty()) {
@@ -117,123 +114,89 @@ Choice inv7File(W& w, const BasHQReports& state) {
     return file(path);
 }
 
-Rule fixed(const char* path) {
+FileRule fixedFile(const char* path) {
     return [path](W&, const BasHQReports&) { return file(path); };
 }
 
-Rule shopRequired(const char* path) {
+FileRule shopRequired(const char* path) {
     return [path](W& w, const BasHQReports& s) { return requireShop(w, s) ? file(path) : std::nullopt; };
 }
 
-Rule godownRequired(const char* path) {
+FileRule godownRequired(const char* path) {
     return [path](W& w, const BasHQReports& s) { return requireGodown(w, s) ? file(path) : std::nullopt; };
 }
 
-const std::map<std::string, Rule>& rules() {
-    static const std::map<std::string, Rule> table = {
-        {"invD", fixed("\\Reports\\rptInventoryValuationDifference.rpt")},
-        {"LocStock", fixed("\\Reports\\rptLocationWiseStock.rpt")},
-        {"ItmPriceGdn", fixed("\\Reports\\rptGodownPriceList.rpt")},
-        {"inv1",
-         [](W& w, const BasHQReports&) {
-             stepA(w);
-             stepB(w);
-             return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt"
-                                                 : "\\Reports\\rptShopDiscountList.rpt");
-         }},
-        {"TotItmFlow", fixed("\\Reports\\rptTotalItemFlow.rpt")},
-        {"inv2",
-         [](W& w, const BasHQReports& s) {
-             stepC(w, s);
-             stepB(w);
-             return file("\\Reports\\rptTotalInventoryValueDateWise.rpt");
-         }},
-        {"InvAge",
-         [](W& w, const BasHQReports& s) {
-             stepC(w, s);
-             return file("\\Reports\\rptInventoryAgeing.rpt");
-         }},
-        {"inv3",
-         [](W& w, const BasHQReports&) {
-             stepA(w);
-             stepB(w);
-             return inv3File(w);
-         }},
-        {"inv4",
-         [](W& w, const BasHQReports&) {
-             stepB(w);
-             return inv4File(w);
-         }},
-        {"inv5", fixed("\\Reports\\rptitemstoberecovered.rpt")},
-        {"inv6",
-         [](W& w, const BasHQReports&) {
-             stepB(w);
-             return byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown",
-                               "\\Reports\\rptgodownstockout.rpt", "\\Reports\\rptCompanyStockOut.rpt");
-         }},
-        {"inv7", inv7File},
-        {"inv8",
-         [](W& w, const BasHQReports&) {
-             return byLocation(w, "cbobinshop", "\\Reports\\rptShopBincardaudit.rpt", "cboBinGdn",
-                               "\\Reports\\rptGodownBincardaudit.rpt", "\\Reports\\rptCompanyBincardaudit.rpt");
-         }},
-        {"inv11",
-         [](W& w, const BasHQReports& s) -> Choice {
-             if (!requireShop(w, s)) return std::nullopt;
-             return byLocation(w, "cbobinshop", "\\Reports\\rptShopBinCardAuditCustWise.rpt", "cboBinGdn",
-                               "\\Reports\\rptGodownBincardaudit.rpt");
-         }},
-        {"InvForeCast", [](W& w, const BasHQReports&) { return forecastFile(w); }},
-        {"InvForecast(advncd)", fixed("\\Reports\\rptinventoryforecastAdvanced.rpt")},
-        {"itemSaleCust", fixed("\\Reports\\rptcustomeritemsoldhistory.rpt")},
-        {"serialitemstock",
-         [](W& w, const BasHQReports&) {
-             // No location: the request still goes on, and its family asks for one before anything runs.
-             return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsgodownstock.rpt", "cboinvshop",
-                               "\\Reports\\rptserialnoitemsshopstock.rpt", "\\Reports\\rptserialnoitemsshopstock.rpt");
-         }},
-        {"serialitemissuestock",
-         [](W& w, const BasHQReports&) {
-             return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt", "cboinvshop",
-                               "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
-                               "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
-         }},
-        {"inv9", [](W& w, const BasHQReports&) { return inv9File(w); }},
-        {"StockBal", stockBalanceFile},
-        {"inv10", inv10File},
-        {"shoplocwise", shopRequired("\\reports\\rptshoplocationwise.rpt")},
-        {"Godownlocwise", godownRequired("\\reports\\rptgodownlocationwise.rpt")},
-        {"ShopExpWise", shopRequired("\\reports\\rptshopexpirydate.rpt")},
-        {"GodownExpWise", godownRequired("\\reports\\rptgodownexpiry.rpt")},
-        {"ITEMEXPIRY",
-         [](W& w, const BasHQReports&) {
-             return file(chosen(w, "cboinvshop") || chosen(w, "cboGodown")
-                             ? "\\reports\\rptItemExpiryLocationWise.rpt"
-                             : "\\reports\\rptItemExpiryPandC.rpt");
-         }},
-        {"STOCKOUTFORECASTING",
-         [](W& w, const BasHQReports&) {
-             stepB(w);
-             return file("\\Reports\\rptStockOutItemsForecasting.rpt");
-         }},
-        {"PandSItemwise",
-         [](W& w, const BasHQReports&) {
-             stepD(w);
-             return file("\\Reports\\rptPurchaseandSalesItemwise.rpt");
-         }},
-        {"LocStockSSRS", [](W&, const BasHQReports&) { return file(""); }},
-    };
-    return table;
+Choice browserRoad(W&, const BasHQReports&) { return file(""); }
+
+Choice discountListFile(W& w, const BasHQReports&) {
+    stepA(w);
+    stepB(w);
+    return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt" : "\\Reports\\rptShopDiscountList.rpt");
 }
 
-}  // namespace
+Choice valuationSummaryFile(W& w, const BasHQReports& s) {
+    stepC(w, s);
+    stepB(w);
+    return file("\\Reports\\rptTotalInventoryValueDateWise.rpt");
+}
 
-std::optional<FileChoice> chooseReportFile(frmInventrotyReports& window, const std::string& reportConstant,
-                                           const BasHQReports& state) {
-    const auto& table = rules();
-    const auto rule = table.find(reportConstant);
-    if (rule == table.end()) return std::nullopt;
-    return rule->second(window, state);
+Choice inventoryAgeFile(W& w, const BasHQReports& s) {
+    stepC(w, s);
+    return file("\\Reports\\rptInventoryAgeing.rpt");
+}
+
+Choice priceListFile(W& w, const BasHQReports&) {
+    stepA(w);
+    stepB(w);
+    return inv3File(w);
+}
+
+Choice itemDetailsFile(W& w, const BasHQReports&) {
+    stepB(w);
+    return inv4File(w);
+}
+
+Choice stockOutFile(W& w, const BasHQReports&) {
+    stepB(w);
+    return byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown", "\\Reports\\rptgodownstockout.rpt",
+                      "\\Reports\\rptCompanyStockOut.rpt");
+}
+
+Choice binCardAuditFile(W& w, const BasHQReports&) {
+    return byLocation(w, "cbobinshop", "\\Reports\\rptShopBincardaudit.rpt", "cboBinGdn",
+                      "\\Reports\\rptGodownBincardaudit.rpt", "\\Reports\\rptCompanyBincardaudit.rpt");
+}
+
+Choice binCardCustomerFile(W& w, const BasHQReports& s) {
+    if (!requireShop(w, s)) return std::nullopt;
+    return byLocation(w, "cbobinshop", "\\Reports\\rptShopBinCardAuditCustWise.rpt", "cboBinGdn",
+                      "\\Reports\\rptGodownBincardaudit.rpt");
+}
+
+Choice serialStockFile(W& w, const BasHQReports&) {
+    // No location: the request still goes on, and its family asks for one before anything runs.
+    return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsgodownstock.rpt", "cboinvshop",
+                      "\\Reports\\rptserialnoitemsshopstock.rpt", "\\Reports\\rptserialnoitemsshopstock.rpt");
+}
+
+Choice serialIssueFile(W& w, const BasHQReports&) {
+    return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt", "cboinvshop",
+                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt", "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
+}
+
+Choice itemExpiryFile(W& w, const BasHQReports&) {
+    return file(chosen(w, "cboinvshop") || chosen(w, "cboGodown") ? "\\reports\\rptItemExpiryLocationWise.rpt"
+                                                                  : "\\reports\\rptItemExpiryPandC.rpt");
+}
+
+Choice stockOutForecastFile(W& w, const BasHQReports&) {
+    stepB(w);
+    return file("\\Reports\\rptStockOutItemsForecasting.rpt");
+}
+
+Choice purchaseSalesFile(W& w, const BasHQReports&) {
+    stepD(w);
+    return file("\\Reports\\rptPurchaseandSalesItemwise.rpt");
 }
 
 }  // namespace hq::reports

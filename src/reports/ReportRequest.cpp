@@ -4,8 +4,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/EngineError.h"
 #include "reports/EngineControl.h"
-#include "reports/ReportFamilies.h"
-#include "reports/ReportFileChoice.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/RequestSteps.h"
 #include "window/frmInventrotyReports.h"
 
@@ -44,14 +43,15 @@ void produceReport(frmInventrotyReports& window, engine::ReportEngine& crpt) {
     if (node == nullptr) return;
     const std::string reportConstant = node->key;
     const std::string caption = node->text;
-    const auto choice = reports::chooseReportFile(window, reportConstant);
+    // A report of the rights tables that this module does not produce: nothing happens.
+    const reports::ReportEntry* report = reports::findReport(reportConstant);
+    if (report == nullptr) return;
+    const auto choice = report->fileRule(window, module());
     if (!choice) return;
-    const auto* family = reports::familyFor(reportConstant);
-    if (family == nullptr) return;
     reports::RequestContext request{window, crpt, module(), reportConstant, {}, {}};
     if (!choice->file.empty()) request.reportFile = reports::applicationPath() + choice->file;
     reports::requestHead(request, caption);
-    if ((*family)(request) == reports::FamilyOutcome::RunReport) reports::requestTail(request);
+    if (report->family(request) == reports::FamilyOutcome::RunReport) reports::requestTail(request);
 }
 
 }  // namespace

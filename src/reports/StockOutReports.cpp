@@ -3,7 +3,6 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/ListFamilySupport.h"
-#include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
@@ -207,10 +206,5 @@ FamilyOutcome buildStockOutReport(RequestContext& request) {
         stockOut(out);
     return FamilyOutcome::RunReport;
 }
-
-namespace {
-const FamilyRegistrar stockOutFamily({"inv6", "itemSaleCust", "serialitemstock", "serialitemissuestock"},
-                                     buildStockOutReport);
-}  // namespace
 
 }  // namespace hq::reports

@@ -3,7 +3,6 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/ListFamilySupport.h"
-#include "reports/ReportFamilies.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
 #include "window/frmInventrotyReports.h"
@@ -139,9 +138,5 @@ FamilyOutcome buildValuationReport(RequestContext& request) {
         valuationSummary(out);
     return FamilyOutcome::RunReport;
 }
-
-namespace {
-const FamilyRegistrar valuationFamily({"invD", "TotItmFlow", "inv2"}, buildValuationReport);
-}  // namespace
 
 }  // namespace hq::reports

@@ -1,8 +1,8 @@
 // A click on a tree node: the panel goes back to its neutral state, then, for a report of the inventory
 // group, is laid out for that report.
-#include "criteria/CriteriaConfiguration.h"
 #include "criteria/ResetCriteria.h"
 #include "entry/BasHQReports.h"
+#include "entry/HqError.h"
 #include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "window/frmInventrotyReports.h"
@@ -34,7 +34,8 @@ void frmInventrotyReports::tvwReport_NodeClick(const std::string& key) {
             auto& header = label("lblheader");
             header.setVisible(true);
             header.setCaption(tvw.node(key).text);
-            criteria::ConfigureCriteria(*this, strCurrentReport);
+            if (!configureReport) throw HqError(91, "rq7hx205", "The report catalogue is not wired to the window.");
+            configureReport(strCurrentReport);
         }
         const auto& state = module();
         if (parent && state.blnAliasEnabled) {

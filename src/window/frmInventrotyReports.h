@@ -12,6 +12,9 @@
 //   - stateJson() gives the window's own fields under their code names, for `print state`.
 //   - Other code adds its reactions to the window's controls through registerWindowWiring (WindowHooks.h);
 //     every registered wiring runs once when the window is created, before it is first loaded.
+//   - configureReport lays the panel out for a selected report of the inventory group; the report
+//     catalogue's wiring sets it (reports/ReportCatalogue.cpp), as the catalogue says which layout a report takes.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -63,6 +66,10 @@ public:
     // cboinvshop): a choice of the same entry again does not reload the category lists.
     int intPrevGodownIndex = -1;
     int intPrevShopIndex = -1;
+
+    // Lays the criteria panel out for the report constant (after the reset a click does). Set by a wiring;
+    // a click on an inventory report of a window without it is an error, logged as the click's fault.
+    std::function<void(const std::string& reportConst)> configureReport;
 
     // --- routines ---
     void SetControlProperties();

@@ -70,6 +70,12 @@ struct Row {
     const char* knownDifference = nullptr;  // the row is reported skipped with this reason
 };
 
+// The row's script on one line, and its login department.
+void PrintTo(const Row& row, std::ostream* os) {
+    for (const char* c = row.script; *c; ++c) *os << (*c == '\n' ? std::string("; ") : std::string(1, *c));
+    if (row.department) *os << " at department " << row.department;
+}
+
 // Login: the administrator of company 1 at the demo's business date; department 0 is the head office.
 const Row kRows[] = {
 #include "ServerDifferentialRows.inc"

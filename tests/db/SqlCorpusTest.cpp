@@ -35,6 +35,10 @@ std::vector<SqlCase> loadCorpus() {
     return cases;
 }
 
+void PrintTo(const SqlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SqlCorpus : public ::testing::TestWithParam<SqlCase> {};
 
 TEST_P(SqlCorpus, RunsAgainstTheSchema) {

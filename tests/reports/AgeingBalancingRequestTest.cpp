@@ -9,13 +9,8 @@
 namespace hq::test {
 namespace {
 
-using Case = StockFamiliesFixture::Case;
+using Case = StockFamilyCase;
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
 
 const std::map<std::string, std::string> kAge = {{"0", "StrReportname;Inventory Age Analysis;true;"},
                                                  {"1", "strUsername;anne;true"},
@@ -81,7 +76,7 @@ const Case kCases[] = {
     {"AgeNothingChosen", "InvAge", forThePeriod, "\\Reports\\rptInventoryAgeing.rpt",
      with(kAge, {{"4", "@strAgeDate;20240930;true"}, {"5", "strAgeDate;30/09/2024;true"}}),
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C and {spInventoryAgeAnalysis;1.pbhBillDate} >= "
-     "date(2024, 01, 01) and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 09, 30)",
+     "date(2024, 01, 01) and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 09, 30)", "Report InvAge",
      kBillsInPeriod.c_str()},
     // Every clause, in its order, then the as-on date.
     {"AgeAsOnEveryClause", "InvAge",
@@ -99,13 +94,13 @@ const Case kCases[] = {
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C And {spInventoryAgeAnalysis;1.ItemCategoryID}=$A And "
      "{spInventoryAgeAnalysis;1.Brand}='O''Neill' And {spInventoryAgeAnalysis;1.pbhVendorID}=$V And "
      "{spInventoryAgeAnalysis;1.pbdItemID}=$I and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 03, "
-     "01)",
+     "01)", "Report InvAge",
      kBillsOfA1.c_str()},
 
     {"BalanceAllGodowns", "StockBal", [](auto& t) { t.set("chkbincatall", 1); },
      "\\Reports\\rptStockBalancingGodownWise.rpt",
      balance({{"0", "StrReportname;Stock Balancing All Godowns ;true;"}, {"6", "@intGodownID;0;True"}}),
-     nullptr, kAllGodownRows.c_str()},
+     nullptr, "Report StockBal", kAllGodownRows.c_str()},
     // One godown: a blank before ";true;"; the item is tested on the godown procedure.
     {"BalanceOneGodownOneItemInQuantities", "StockBal",
      [](auto& t) {
@@ -117,20 +112,20 @@ const Case kCases[] = {
      balance({{"0", "StrReportname;Stock Balancing Main Godown ;true;"},
               {"6", "@intGodownID;$G;True"},
               {"7", "strType;Q;True"}}),
-     "{spStockBalancingGodownWise;1.ItemID}=$I", kOneGodownA1.c_str()},
+     "{spStockBalancingGodownWise;1.ItemID}=$I", "Report StockBal", kOneGodownA1.c_str()},
     {"BalanceAllShops", "StockBal", [](auto& t) { t.set("chkbinshopall", 1); },
      "\\Reports\\rptStockBalancingShopWise.rpt",
-     balance({{"0", "StrReportname;Stock Balancing All Shops;true;"}, {"6", "@intShopID;0;True"}}), nullptr,
+     balance({{"0", "StrReportname;Stock Balancing All Shops;true;"}, {"6", "@intShopID;0;True"}}), nullptr, "Report StockBal",
      kAllShopRows.c_str()},
     // One shop: no blank before ";true;".
     {"BalanceOneShop", "StockBal", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
      "\\Reports\\rptStockBalancingShopWise.rpt",
-     balance({{"0", "StrReportname;Stock Balancing Main Shop;true;"}, {"6", "@intShopID;$S;True"}}), nullptr,
+     balance({{"0", "StrReportname;Stock Balancing Main Shop;true;"}, {"6", "@intShopID;$S;True"}}), nullptr, "Report StockBal",
      kOneShopRows.c_str()},
 
     // All categories: no formula (the window shows an empty one as none).
     {"PurchaseSalesAllCategories", "PandSItemwise", [](auto&) {},
-     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""), nullptr, kTradedAll.c_str()},
+     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""), nullptr, "Report PandSItemwise", kTradedAll.c_str()},
     // The category list's closing "," does not reach the set.
     {"PurchaseSalesOneCategory", "PandSItemwise",
      [](auto& t) {
@@ -138,20 +133,19 @@ const Case kCases[] = {
          t.pick("lstItemCategory", "Apparel");
      },
      "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""),
-     "{spPurchaseandSalesItemwise;1.itemcategoryid} in [$A] ", kTradedApparel.c_str()},
+     "{spPurchaseandSalesItemwise;1.itemcategoryid} in [$A] ", "Report PandSItemwise", kTradedApparel.c_str()},
     {"PurchaseSalesChosenDepartment", "PandSItemwise", [](auto& t) { t.pickEntry("cboDepartment", "North"); },
-     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("North", "$N"), nullptr,
+     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("North", "$N"), nullptr, "Report PandSItemwise",
      kTradedNorth.c_str()},
 };
 
 class AgeingBalancingCases : public StockFamiliesFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(AgeingBalancingCases, RequestAndRecordCount) {
-    check(GetParam());
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, AgeingBalancingCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, AgeingBalancingCases, ::testing::ValuesIn(kCases), CaseName{});
 
 class AgeingBalancingTest : public StockFamiliesFixture {};
 

@@ -39,7 +39,7 @@ public:
         db.addMovement(m);
     }
 
-    void start(const char* constant, int departmentId = 0) {
+    void start(const std::string& constant, int departmentId = 0) {
         open(departmentId);
         select(constant);
         set("chkbinactive", 0);  // ticked by the panel for these reports
@@ -52,19 +52,8 @@ public:
         box.setItemData(at, id);
         box.setListIndex(at);
     }
-    std::string period() const {
-        return " - " + window->picker("dtpBinCardFrom").displayText() + " - " +
-               window->picker("dtpBinCardTo").displayText();
-    }
-    std::string ids(std::string text) const {
-        const std::map<std::string, int> values = {{"$G", godown}, {"$S", shop}, {"$E", emptyShop},
-                                                    {"$C", company}, {"$D", department}, {"$B", beverages},
-                                                    {"$A", apparel}, {"$b1", b1}, {"$a2", a2},
-                                                    {"$K", carla}};
-        for (const auto& [key, id] : values)
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
-                text.replace(at, key.size(), std::to_string(id));
-        return text;
+    std::string ids(const std::string& text) const {
+        return ReportsFixture::ids(text, {{"$E", emptyShop}, {"$b1", b1}, {"$a2", a2}, {"$K", carla}});
     }
     const nlohmann::json& onlyRequest() {
         EXPECT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
@@ -76,19 +65,7 @@ public:
 
 namespace {
 
-using Slots = std::map<std::string, std::string>;
-
-struct BinCardCase {
-    const char* name;
-    const char* constant;
-    int loginDepartment;  // 0: head office; else the fixture's department
-    std::function<void(BinCardTest&)> criteria;
-    const char* file;
-    Slots parameters;     // "$G", "$S", ... stand for the fixture's ids
-    const char* formula;
-    const char* titlePieces;  // after "Report <constant>", before the period pieces (none for inv9 roads)
-    const char* countSql;
-};
+using BinCardCase = ReportCase<BinCardTest>;
 
 const char* kFeb = "BETWEEN '2024-02-01' AND '2024-02-29'";
 
@@ -108,11 +85,6 @@ const Slots kGodownCardSlots = {
     {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"8", "@outputopenstock;0;true"},
     {"9", "@fromdate;20240201;true"}};
 
-Slots with(Slots base, const Slots& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
-
 const std::string kGodownAll = godownCard("");
 const std::string kGodownB1 = godownCard(" AND ItemID = $b1");
 const std::string kShopCard = shopCard("$S");
@@ -120,13 +92,13 @@ const std::string kCompanyFeb = std::string("SELECT count(*) FROM aStockMovement
 
 const BinCardCase kCases[] = {
     // Opening lines for every item the godown ever moved, then February's two movements.
-    {"GodownCard", "inv8", 0, [](auto& t) { t.choose("cboBinGdn", "Main Godown"); },
+    {"GodownCard", "inv8", [](auto& t) { t.choose("cboBinGdn", "Main Godown"); },
      "\\Reports\\rptGodownBincardaudit.rpt", kGodownCardSlots,
      "{vwGdnBincard.gdate}>=date(2024,02,01) and {vwGdnBincard.gdate}<=date(2024,02,29) and  "
      "{vwGdnBincard.godownid}=$G",
-     " - Main Godown - ", kGodownAll.c_str()},
+     "Report inv8 - Main Godown -  - 01/02/2024 - 29/02/2024", kGodownAll.c_str()},
     // Active items, a category and an item: the suffix lists them, the category restricts as the heading says.
-    {"GodownCardActiveCategoryItem", "inv8", 0,
+    {"GodownCardActiveCategoryItem", "inv8",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
          t.set("chkbinactive", 1);
@@ -138,16 +110,16 @@ const BinCardCase kCases[] = {
           {{"0", "strReportName;Bincard Audit Report -  Active Items - Beverages - Main Godown;True"}}),
      "{vwGdnBincard.gdate}>=date(2024,02,01) and {vwGdnBincard.gdate}<=date(2024,02,29) and  "
      "{vwGdnBincard.godownid}=$G And {vwGdnBincard.itemid}=$b1 And {aItem.ItemCategoryID} = $B And {aItem.Active} = 1",
-     " - Main Godown - B1 Item", kGodownB1.c_str()},
+     "Report inv8 - Main Godown - B1 Item - 01/02/2024 - 29/02/2024", kGodownB1.c_str()},
     // The suffix with nothing chosen is a single blank; the shop's card falls back to the shop itself.
-    {"ShopCard", "inv8", 0, [](auto& t) { t.choose("cbobinshop", "Main Shop"); },
+    {"ShopCard", "inv8", [](auto& t) { t.choose("cbobinshop", "Main Shop"); },
      "\\Reports\\rptShopBincardaudit.rpt",
      with(kGodownCardSlots, {{"0", "strReportName;Bincard Audit Report -  ;True"},
                              {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}}),
      "If not IsNull ({vwShopBinCardAudit.itemid}) then {vwshopbincardaudit.sdate}>=date(2024,02,01) and "
      "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S else {aShops.ShopID}=$S",
-     " - Main Shop - ", kShopCard.c_str()},
-    {"ShopWithoutMovementsIsListed", "inv8", 0,
+     "Report inv8 - Main Shop -  - 01/02/2024 - 29/02/2024", kShopCard.c_str()},
+    {"ShopWithoutMovementsIsListed", "inv8",
      [](auto& t) {
          t.choose("cbobinshop", "Empty Shop");
          t.set("chkbinactive", 1);
@@ -158,17 +130,17 @@ const BinCardCase kCases[] = {
      "If not IsNull ({vwShopBinCardAudit.itemid}) then {vwshopbincardaudit.sdate}>=date(2024,02,01) and "
      "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $E And {aItem.Active} = 1 "
      "else {aShops.ShopID}=$E",
-     " - Empty Shop - ", "SELECT 1"},
-    {"CompanyCard", "inv8", 0, [](auto&) {}, "\\Reports\\rptCompanyBincardaudit.rpt",
+     "Report inv8 - Empty Shop -  - 01/02/2024 - 29/02/2024", "SELECT 1"},
+    {"CompanyCard", "inv8", [](auto&) {}, "\\Reports\\rptCompanyBincardaudit.rpt",
      {{"0", "strReportName;Bincard Audit Report -  ;True"},
       {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
       {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;$;true"},
       {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"7", "strstartdate;20240201;true"},
       {"11", "@outputopenstock;0;true"}},
      "{vwshopbincardaudit.sdate}>=date(2024,02,01) and {vwshopbincardaudit.sdate}<=date(2024,02,29) ",
-     " -  - ", kCompanyFeb.c_str()},
+     "Report inv8 -  -  - 01/02/2024 - 29/02/2024", kCompanyFeb.c_str()},
     // Customer-wise: the department name at 7 replaces the item id, the department id at 5 replaces it too.
-    {"CustomerWiseOneCustomer", "inv11", 0,
+    {"CustomerWiseOneCustomer", "inv11",
      [](auto& t) {
          t.choose("cbobinshop", "Main Shop");
          t.choose("cbocustomer", "Carla");
@@ -181,10 +153,10 @@ const BinCardCase kCases[] = {
       {"9", "intDepartmentid;0;true"}, {"10", "intcompanyid;$C;true"}},
      " {vwShopBinCardAudit.CustID}=$K and  {vwshopbincardaudit.sdate}>=date(2024,02,01) and  "
      "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S",
-     " - Main Shop - ",
+     "Report inv11 - Main Shop -  - 01/02/2024 - 29/02/2024",
      "SELECT count(*) FROM aStockMovement WHERE ShopID = $S AND CustomerID = $K AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
-    {"ItemMovementGodown", "inv10", 0,
+    {"ItemMovementGodown", "inv10",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
          t.chooseItem(t.b1, "B1 Item");
@@ -197,10 +169,10 @@ const BinCardCase kCases[] = {
       {"8", "intDepartmentid;0;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
      "and{vwgdnBinCard.godownid}= $G and {aitem.itemid}=$b1",
-     " - Main Godown - B1 Item",
+     "Report inv10 - Main Godown - B1 Item - 01/02/2024 - 29/02/2024",
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND ItemID = $b1 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
-    {"ItemMovementShopWithoutBrand", "inv10", 0,
+    {"ItemMovementShopWithoutBrand", "inv10",
      [](auto& t) {
          t.choose("cbobinshop", "Main Shop");
          t.chooseItem(t.a2, "A2 Item");
@@ -213,7 +185,7 @@ const BinCardCase kCases[] = {
       {"8", "intDepartmentid;0;true"}},
      " {vwShopBinCardAudit.sdate} >= date( 2024,02,01 ) and  {vwShopBinCardAudit.sdate} <= date(2024,02,29) "
      "and  {vwShopBinCardAudit.shopid}=$S and {vwShopBinCardAudit.itemid}=$a2",
-     " - Main Shop - A2 Item",
+     "Report inv10 - Main Shop - A2 Item - 01/02/2024 - 29/02/2024",
      "SELECT count(*) FROM aStockMovement WHERE ShopID = $S AND ItemID = $a2 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
 };
@@ -221,24 +193,10 @@ const BinCardCase kCases[] = {
 class BinCardCases : public BinCardTest, public ::testing::WithParamInterface<BinCardCase> {};
 
 TEST_P(BinCardCases, RequestAndRecordCount) {
-    const auto& c = GetParam();
-    start(c.constant, c.loginDepartment ? department : 0);
-    c.criteria(*this);
-    GenerateReport(*window);
-    const auto& r = onlyRequest();
-    EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
-    nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
-    EXPECT_EQ(r["parameters"], parameters);
-    EXPECT_EQ(r["formula"], ids(c.formula));
-    EXPECT_EQ(r["title"], std::string("Report ") + c.constant + c.titlePieces + period() + kStamp);
-    const long expected = count(ids(c.countSql));
-    EXPECT_EQ(r["records"], expected);
-    EXPECT_EQ(r["preview"], expected > 0 ? "shown" : "closed");
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(BinCards, BinCardCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BinCards, BinCardCases, ::testing::ValuesIn(kCases), CaseName{});
 
 // With "Active Items" ticked, as the heading then says, an inactive item's lines are left out, on the godown
 // card, the company card and the total item flow alike; unticked they are there.
@@ -316,18 +274,11 @@ TEST_F(BinCardTest, ItemFlowRefusesAReversedPeriod) {
     EXPECT_EQ(messages()[0]["text"], "Start Date should be Less than the End Date ");
 }
 
-struct FlowCase {
-    const char* name;
-    std::function<void(BinCardTest&)> criteria;
-    const char* file;
-    Slots parameters;
-    const char* formula;
-    const char* countSql;
-};
+using FlowCase = ReportCase<BinCardTest>;
 
 const FlowCase kFlowCases[] = {
     // Company-wise with a brand and all categories: the brand joins the title text and the formula.
-    {"CompanyWiseBrand",
+    {"CompanyWiseBrand", "inv9",
      [](auto& t) {
          t.set("chkCompanywise", 1);
          t.set("chkclearall", 1);
@@ -338,11 +289,11 @@ const FlowCase kFlowCases[] = {
       {"2", "strFromDate;20240201;true"}, {"3", "strToDate;20240229;true"}, {"4", "intDeptId;0;true"},
       {"5", "strDepartmentName;Head Office;true"}, {"6", "intCompanyId;$C;true"}},
      "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= date(2024,02,29) and "
-     "{aitem.brand}='O''Neill'",
+     "{aitem.brand}='O''Neill'", nullptr,
      "SELECT count(*) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID WHERE i.Brand = 'O''Neill' "
      "AND m.MovementDate BETWEEN '2024-02-01' AND '2024-02-29'"},
     // A godown with one category ticked and the item list: category, then items, then brand.
-    {"GodownCategoryItems",
+    {"GodownCategoryItems", "inv9",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
          t.set("chkclearall", 0);
@@ -357,11 +308,11 @@ const FlowCase kFlowCases[] = {
       {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
       {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
-     "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]",
+     "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]", nullptr,
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND ItemID = $b1 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
     // One day asked for (from = to) is a valid period of one day.
-    {"GodownOneDay",
+    {"GodownOneDay", "inv9",
      [](auto& t) {
          t.window->picker("dtpBinCardFrom").setValue(Date{2024, 2, 10});
          t.window->picker("dtpBinCardTo").setValue(Date{2024, 2, 10});
@@ -375,28 +326,17 @@ const FlowCase kFlowCases[] = {
       {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
       {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,10)  and  {vwgdnBinCard.GDate} <= date( 2024,02,10 )  "
-     "and{vwgdnBinCard.godownid}= $G",
+     "and{vwgdnBinCard.godownid}= $G", nullptr,
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND MovementDate = '2024-02-10'"},
 };
 
 class FlowCases : public BinCardTest, public ::testing::WithParamInterface<FlowCase> {};
 
 TEST_P(FlowCases, RequestAndRecordCount) {
-    const auto& c = GetParam();
-    start("inv9");
-    c.criteria(*this);
-    GenerateReport(*window);
-    const auto& r = onlyRequest();
-    EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
-    nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
-    EXPECT_EQ(r["parameters"], parameters);
-    EXPECT_EQ(r["formula"], ids(c.formula));
-    EXPECT_EQ(r["records"], count(ids(c.countSql)));
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemFlow, FlowCases, ::testing::ValuesIn(kFlowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ItemFlow, FlowCases, ::testing::ValuesIn(kFlowCases), CaseName{});
 
 }  // namespace
 }  // namespace hq::test

@@ -23,6 +23,7 @@
 #include "reports/EngineControl.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
+#include "support/ReportCase.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::test {
@@ -130,6 +131,10 @@ struct ScopeCase {
     bool firstHasNone = false;  // the first company shows none of these records: none may come in
 };
 
+void PrintTo(const ScopeCase& c, std::ostream* os) {
+    *os << c.report;
+}
+
 const auto kNothing = [](frmInventrotyReports&) {};
 
 const ScopeCase kCases[] = {
@@ -216,8 +221,7 @@ TEST_P(CompanyScopeCases, FirstCompanyShowsNothingOfTheSecond) {
     EXPECT_TRUE(found.empty()) << found.size() << " lines or items of the second company, first: " << *found.begin();
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, CompanyScopeCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Demo, CompanyScopeCases, ::testing::ValuesIn(kCases), CaseName{});
 
 // The search finds what it looks for: at its own login the second company's stock is its items, by name.
 TEST_F(CompanyScope, SecondCompanySeesItsOwnStock) {

@@ -34,34 +34,35 @@ public:
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
     }
 
-    int loginId(char which) const { return which == 'C' ? department : which == 'E' ? east : exporter; }
-
-    // "$D" the login department, "$Q" Central, "$N" Central North, "$E" East, "$X" Export, "$NS", "$EG",
-    // "$XS" their places; longer keys first.
-    std::string ids(std::string text, char which) const {
-        const std::vector<std::pair<std::string, int>> values = {
-            {"$NS", northShop}, {"$EG", eastGodown}, {"$XS", exportShop}, {"$D", loginId(which)},
-            {"$Q", department}, {"$N", north},       {"$E", east},         {"$X", exporter}};
-        for (const auto& [key, id] : values)
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
-                text.replace(at, key.size(), std::to_string(id));
-        return FamilyRequestTest::ids(text);
+    // The window opens at the login department that "$D" then stands for.
+    void start(const std::string& key, int departmentId) {
+        login = departmentId;
+        FamilyRequestTest::start(key, departmentId);
     }
 
+    // "$D" the login department, "$Q" Central, "$N" Central North, "$E" East, "$X" Export, "$NS", "$EG",
+    // "$XS" their places.
+    std::string ids(const std::string& text) const {
+        return ReportsFixture::ids(text, {{"$K", customer},
+                                          {"$NS", northShop},
+                                          {"$EG", eastGodown},
+                                          {"$XS", exportShop},
+                                          {"$D", login},
+                                          {"$Q", department},
+                                          {"$N", north},
+                                          {"$E", east},
+                                          {"$X", exporter}});
+    }
+
+    int login = 0;
     int north = 0, northShop = 0, east = 0, eastGodown = 0, exporter = 0, exportShop = 0;
 };
 
 namespace {
 
-struct DepartmentCase {
-    const char* name;
-    const char* report;
-    char login;  // 'C' Central (with a sub-department), 'E' East (none), 'X' Export (in dollars)
-    std::function<void(DepartmentLoginTest&)> criteria;
-    std::map<std::string, std::string> slots;  // the slots that carry the department, as handed over
-    const char* formula;                       // nullptr: none handed over
-    const char* countSql;
-};
+// The slots listed are those that carry the department; the login is Central (with a sub-department), East
+// (none) or Export (in dollars).
+using DepartmentCase = ReportCase<DepartmentLoginTest>;
 
 // Items kept somewhere in the department (its own shops and godowns) whose company stock is above nothing.
 std::string companyStockOfDepartment(const char* department) {
@@ -91,86 +92,128 @@ const DepartmentCase kCases[] = {
     // Company stock: the department's items (its own places), stock above nothing, active.
     // Company stock, shop-wise (the panel's default): the department's items, among the departments that own
     // shops (Central, Central North, Export).
-    {"CompanyStockCentral", "inv7", 'C', [](auto&) {},
-     {{"0", "intCompanyId;$C;true"}},
-     "{vwsellingtotalstockwithnegative.stock}>0 and  {vwDepWiseItems.departmentid} = $D and "
-     "({vwsellingtotalstockwithnegative.stock} > 0  ) and {vwDepWiseItems.departmentid} in[$D,$N,$X] and "
-     "{aitem.active}=1",
-     kDepartmentStock.c_str()},
-    // Neither shop-wise nor inactive only (the godown box on this panel): East, which owns a godown and no shop.
-    {"CompanyStockEast", "inv7", 'E', [](auto& t) { t.set("chkShopAll", 0); },
-     {{"0", "intCompanyId;$C;true"}},
-     "{vwsellingtotalstockwithnegative.stock}>0 and  {vwDepWiseItems.departmentid} = $D and "
-     "({vwsellingtotalstockwithnegative.stock} > 0  )  and {aitem.active}=1",
-     kDepartmentStock.c_str()},
+    {.name = "CompanyStockCentral",
+     .report = "inv7",
+     .criteria = [](auto&) {},
+     .parameters = {{"0", "intCompanyId;$C;true"}},
+     .formula =
+         "{vwsellingtotalstockwithnegative.stock}>0 and  {vwDepWiseItems.departmentid} = $D and "
+         "({vwsellingtotalstockwithnegative.stock} > 0  ) and {vwDepWiseItems.departmentid} in[$D,$N,$X] and "
+         "{aitem.active}=1",
+     .countSql = kDepartmentStock.c_str(),
+     .login = "$Q",
+     .onlyTheseSlots = true},
+    // Neither shop-wise nor inactive only (the godown box on this panel): East, which owns a godown and no
+    // shop.
+    {.name = "CompanyStockEast",
+     .report = "inv7",
+     .criteria = [](auto& t) { t.set("chkShopAll", 0); },
+     .parameters = {{"0", "intCompanyId;$C;true"}},
+     .formula = "{vwsellingtotalstockwithnegative.stock}>0 and  {vwDepWiseItems.departmentid} = $D and "
+                "({vwsellingtotalstockwithnegative.stock} > 0  )  and {aitem.active}=1",
+     .countSql = kDepartmentStock.c_str(),
+     .login = "$E",
+     .onlyTheseSlots = true},
     // Valuation as on the business date: the department with its sub-departments, its name and its currency.
-    {"ValuationCentral", "inv2", 'C', [](auto&) {},
-     {{"4", "@intDepartmentId;$D;True"}, {"7", "DisplayCurrency;Rs;True"}, {"8", "strDepartmentName;Central;True"}},
-     nullptr, kStockCentralAndNorth.c_str()},
-    {"ValuationEast", "inv2", 'E', [](auto&) {},
-     {{"4", "@intDepartmentId;$D;True"}, {"7", "DisplayCurrency;Rs;True"}, {"8", "strDepartmentName;East;True"}},
-     nullptr, kStockEast.c_str()},
-    {"ValuationExport", "inv2", 'X', [](auto&) {},
-     {{"4", "@intDepartmentId;$D;True"}, {"7", "DisplayCurrency;$;True"}, {"8", "strDepartmentName;Export;True"}},
-     nullptr, kStockExport.c_str()},
+    {.name = "ValuationCentral",
+     .report = "inv2",
+     .criteria = [](auto&) {},
+     .parameters = {{"4", "@intDepartmentId;$D;True"},
+                    {"7", "DisplayCurrency;Rs;True"},
+                    {"8", "strDepartmentName;Central;True"}},
+     .formula = nullptr,
+     .countSql = kStockCentralAndNorth.c_str(),
+     .login = "$Q",
+     .onlyTheseSlots = true},
+    {.name = "ValuationEast",
+     .report = "inv2",
+     .criteria = [](auto&) {},
+     .parameters = {{"4", "@intDepartmentId;$D;True"},
+                    {"7", "DisplayCurrency;Rs;True"},
+                    {"8", "strDepartmentName;East;True"}},
+     .formula = nullptr,
+     .countSql = kStockEast.c_str(),
+     .login = "$E",
+     .onlyTheseSlots = true},
+    {.name = "ValuationExport",
+     .report = "inv2",
+     .criteria = [](auto&) {},
+     .parameters = {{"4", "@intDepartmentId;$D;True"},
+                    {"7", "DisplayCurrency;$;True"},
+                    {"8", "strDepartmentName;Export;True"}},
+     .formula = nullptr,
+     .countSql = kStockExport.c_str(),
+     .login = "$X",
+     .onlyTheseSlots = true},
     // Company stock-out: items the department carries whose stock there adds up to nothing.
-    {"StockOutExport", "inv6", 'X', [](auto& t) { t.set("chkActive", 0); },
-     {{"5", "@intdeptID;$D;true"}}, nullptr,
-     "SELECT count(*) FROM aShopItemDetail d JOIN aShops s ON s.ShopID = d.ShopID WHERE s.DepartmentID = $D AND "
-     "coalesce((SELECT sum(QtyIn - QtyOut) FROM aStockMovement m WHERE m.ShopID = d.ShopID AND "
-     "m.ItemID = d.ItemID), 0) <= 0"},
+    {.name = "StockOutExport",
+     .report = "inv6",
+     .criteria = [](auto& t) { t.set("chkActive", 0); },
+     .parameters = {{"5", "@intdeptID;$D;true"}},
+     .formula = nullptr,
+     .countSql = "SELECT count(*) FROM aShopItemDetail d JOIN aShops s ON s.ShopID = d.ShopID WHERE "
+                 "s.DepartmentID = $D AND "
+                 "coalesce((SELECT sum(QtyIn - QtyOut) FROM aStockMovement m WHERE m.ShopID = d.ShopID AND "
+                 "m.ItemID = d.ItemID), 0) <= 0",
+     .login = "$X",
+     .onlyTheseSlots = true},
     // Sales to customers: the login department's own shops.
-    {"CustomerSalesCentral", "itemSaleCust", 'C',
-     [](auto& t) {
-         t.date("dtpBinCardFrom", Date{2024, 5, 1});
-         t.date("dtpBinCardTo", Date{2024, 5, 31});
-     },
-     {{"3", "strDepartmentName;Central;true"}},
-     " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and {vwItemsoldCustomerwise.SoldDate} <= "
-     "date(2024 ,5,31) and {vwItemsoldCustomerwise.Departmentid}=$D",
-     "SELECT count(*) FROM aStockMovement m JOIN aShops s ON s.ShopID = m.ShopID WHERE m.MovementType = 'SAL' "
-     "AND s.DepartmentID = $D AND m.MovementDate BETWEEN '2024-05-01' AND '2024-05-31'"},
-    {"CustomerSalesEast", "itemSaleCust", 'E',
-     [](auto& t) {
-         t.date("dtpBinCardFrom", Date{2024, 5, 1});
-         t.date("dtpBinCardTo", Date{2024, 5, 31});
-     },
-     {{"3", "strDepartmentName;East;true"}},
-     " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and {vwItemsoldCustomerwise.SoldDate} <= "
-     "date(2024 ,5,31) and {vwItemsoldCustomerwise.Departmentid}=$D",
-     "SELECT count(*) FROM aStockMovement m JOIN aShops s ON s.ShopID = m.ShopID WHERE m.MovementType = 'SAL' "
-     "AND s.DepartmentID = $D AND m.MovementDate BETWEEN '2024-05-01' AND '2024-05-31'"},
+    {.name = "CustomerSalesCentral",
+     .report = "itemSaleCust",
+     .criteria =
+         [](auto& t) {
+             t.date("dtpBinCardFrom", Date{2024, 5, 1});
+             t.date("dtpBinCardTo", Date{2024, 5, 31});
+         },
+     .parameters = {{"3", "strDepartmentName;Central;true"}},
+     .formula =
+         " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and {vwItemsoldCustomerwise.SoldDate} <= "
+         "date(2024 ,5,31) and {vwItemsoldCustomerwise.Departmentid}=$D",
+     .countSql = "SELECT count(*) FROM aStockMovement m JOIN aShops s ON s.ShopID = m.ShopID WHERE "
+                 "m.MovementType = 'SAL' "
+                 "AND s.DepartmentID = $D AND m.MovementDate BETWEEN '2024-05-01' AND '2024-05-31'",
+     .login = "$Q",
+     .onlyTheseSlots = true},
+    {.name = "CustomerSalesEast",
+     .report = "itemSaleCust",
+     .criteria =
+         [](auto& t) {
+             t.date("dtpBinCardFrom", Date{2024, 5, 1});
+             t.date("dtpBinCardTo", Date{2024, 5, 31});
+         },
+     .parameters = {{"3", "strDepartmentName;East;true"}},
+     .formula =
+         " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and {vwItemsoldCustomerwise.SoldDate} <= "
+         "date(2024 ,5,31) and {vwItemsoldCustomerwise.Departmentid}=$D",
+     .countSql = "SELECT count(*) FROM aStockMovement m JOIN aShops s ON s.ShopID = m.ShopID WHERE "
+                 "m.MovementType = 'SAL' "
+                 "AND s.DepartmentID = $D AND m.MovementDate BETWEEN '2024-05-01' AND '2024-05-31'",
+     .login = "$E",
+     .onlyTheseSlots = true},
     // Stock by location: the department's places with the sub-department's.
-    {"LocationStockCentral", "LocStock", 'C', [](auto&) {}, {},
-     "{vwCompanyTotalStock.companyId} = $C And (({vwCompanyTotalStock.LocationType}='S' and "
-     "{vwCompanyTotalStock.LocationID} in [$S,$NS]) or ({vwCompanyTotalStock.LocationType}='G' and "
-     "{vwCompanyTotalStock.LocationID} in [$G]))",
-     "SELECT count(*) FROM (SELECT m.GodownID, m.ShopID, m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m "
-     "LEFT JOIN aShops s ON s.ShopID = m.ShopID LEFT JOIN aGodown g ON g.GodownID = m.GodownID "
-     "WHERE coalesce(s.DepartmentID, g.DepartmentID) IN ($D, $N) GROUP BY 1, 2, 3) WHERE s <> 0"},
+    {.name = "LocationStockCentral",
+     .report = "LocStock",
+     .criteria = [](auto&) {},
+     .parameters = {},
+     .formula =
+         "{vwCompanyTotalStock.companyId} = $C And (({vwCompanyTotalStock.LocationType}='S' and "
+         "{vwCompanyTotalStock.LocationID} in [$S,$NS]) or ({vwCompanyTotalStock.LocationType}='G' and "
+         "{vwCompanyTotalStock.LocationID} in [$G]))",
+     .countSql = "SELECT count(*) FROM (SELECT m.GodownID, m.ShopID, m.ItemID, sum(QtyIn - QtyOut) AS s FROM "
+                 "aStockMovement m "
+                 "LEFT JOIN aShops s ON s.ShopID = m.ShopID LEFT JOIN aGodown g ON g.GodownID = m.GodownID "
+                 "WHERE coalesce(s.DepartmentID, g.DepartmentID) IN ($D, $N) GROUP BY 1, 2, 3) WHERE s <> 0",
+     .login = "$Q",
+     .onlyTheseSlots = true},
 };
 
 class DepartmentLogins : public DepartmentLoginTest, public ::testing::WithParamInterface<DepartmentCase> {};
 
 TEST_P(DepartmentLogins, TextsAndRecordsKeepToTheDepartment) {
-    const auto& c = GetParam();
-    open(loginId(c.login));
-    select(c.report);
-    c.criteria(*this);
-    GenerateReport(*window);
-    ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
-    const auto& r = requests[0];
-    for (const auto& [slot, text] : c.slots) EXPECT_EQ(r["parameters"][slot], ids(text, c.login)) << "slot " << slot;
-    if (c.formula == nullptr)
-        EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
-    else
-        EXPECT_EQ(r["formula"], ids(c.formula, c.login));
-    EXPECT_EQ(r["records"], count(ids(c.countSql, c.login))) << r.dump();
-    EXPECT_TRUE(logs.empty()) << logs.front().description;
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Logins, DepartmentLogins, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Logins, DepartmentLogins, ::testing::ValuesIn(kCases), CaseName{});
 
 }  // namespace
 }  // namespace hq::test

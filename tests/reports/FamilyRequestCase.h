@@ -1,28 +1,17 @@
 #pragma once
-// A report request made through the window's controls on the small suite of ReportsFixture, compared with
-// what its family must hand over: file, parameter slots, title, formula, and the record count against the
-// same question asked of the suite's tables.
-#include <functional>
-#include <map>
+// Report requests made through the window's controls on the small suite of ReportsFixture, with what the
+// price list, item details, valuation, stock-out, serial and customer sales reports read: compared with what
+// each family must hand over (file, parameter slots, title, formula) and the record count against the same
+// question asked of the suite's tables.
 #include <string>
 
 #include "ReportsFixture.h"
-#include "reports/EngineControl.h"
 
 namespace hq::test {
 
 class FamilyRequestTest;
 
-struct FamilyCase {
-    const char* name;
-    const char* report;  // the report constant selected in the tree
-    std::function<void(FamilyRequestTest&)> criteria;
-    const char* file;
-    std::map<std::string, std::string> parameters;  // "$G", "$S", "$C", "$A", "$B", "$U" stand for the ids
-    const char* formula;                             // nullptr: none handed over
-    const char* title;                               // before the printing time
-    const char* countSql;
-};
+using FamilyCase = ReportCase<FamilyRequestTest>;
 
 class FamilyRequestTest : public ReportsFixture {
 public:
@@ -67,40 +56,8 @@ public:
 
     void date(const char* picker, Date d) { window->picker(picker).setValue(d); }
 
-    std::string ids(std::string text) const {
-        const std::map<std::string, int> values = {{"$G", godown}, {"$S", shop},     {"$C", company},
-                                                    {"$A", apparel}, {"$B", beverages}, {"$U", user},
-                                                    {"$K", customer}};
-        for (const auto& [key, id] : values)
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
-                text.replace(at, key.size(), std::to_string(id));
-        return text;
-    }
-
-    // Selects the report, sets its criteria and presses OK.
-    void run(const FamilyCase& c, int departmentId = 0) {
-        open(departmentId);
-        select(c.report);
-        c.criteria(*this);
-        GenerateReport(*window);
-    }
-
-    void expectRequest(const FamilyCase& c) {
-        ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
-        const auto& r = requests[0];
-        EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
-        nlohmann::json parameters = nlohmann::json::object();
-        for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
-        EXPECT_EQ(r["parameters"], parameters);
-        if (c.formula == nullptr)
-            EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
-        else
-            EXPECT_EQ(r["formula"], ids(c.formula));
-        EXPECT_EQ(r["title"], std::string(c.title) + kStamp);
-        const long expected = count(ids(c.countSql));
-        EXPECT_EQ(r["records"], expected);
-        EXPECT_EQ(r["preview"], expected > 0 ? "shown" : "closed");
-    }
+    // "$K" is the customer Zoë O'Hara.
+    std::string ids(const std::string& text) const { return ReportsFixture::ids(text, {{"$K", customer}}); }
 
     int customer = 0, other = 0;
 };

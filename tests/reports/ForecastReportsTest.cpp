@@ -22,6 +22,11 @@ public:
         return requests.at(0);
     }
     std::string id(int value) const { return std::to_string(value); }
+    // The stock-out forecast's cases start as on 15/01/2024.
+    void start(const std::string& key, int departmentId = 0) {
+        ReportsFixture::start(key, departmentId);
+        window->picker("dtpBinCardFrom").setValue(Date{2024, 1, 15});
+    }
 };
 
 namespace {
@@ -148,52 +153,40 @@ TEST_F(ForecastTest, AdvancedForecastSlotsAndDailySales) {
     EXPECT_EQ(r["records"], 1);  // only B1 sold in the 30 days
 }
 
-struct StockOutCase {
-    const char* name;
-    std::function<void(ForecastTest&)> criteria;
-    const char* heading;
-    const char* formula;  // $S shop, $A apparel
-};
+using StockOutCase = ReportCase<ForecastTest>;
 
+Slots stockOutSlots(const std::string& heading) {
+    return {{"0", "strReportName;" + heading + ";true"}, {"1", "strUserName;anne;true"}, {"2", "@asOndate;20240115;true"}};
+}
+
+// The request shows an empty formula as none.
 const StockOutCase kStockOut[] = {
-    {"NothingChosenSendsAnEmptyFormula", [](auto&) {}, "Stock Out Items Forecasting as on 15/01/2024", ""},
-    {"BrandShopAndCategory",
-     [](auto& t) {
-         t.choose("cboBranded", "O'Neill");
-         t.choose("cboinvshop", "Main Shop");
-         t.pick("lstHcategory", "Apparel");
-     },
-     "Stock Out Items Forecasting - O'Neill - Main Shop as on 15/01/2024",
-     "{spReorderLevelForecasting;1.brand}='O''Neill' and {spReorderLevelForecasting;1.shopid} = $S and "
-     "{spReorderLevelForecasting;1.itemcategoryid} in [$A] "},
+    {.name = "NothingChosenSendsAnEmptyFormula",
+     .report = "STOCKOUTFORECASTING",
+     .criteria = [](auto&) {},
+     .file = "\\Reports\\rptStockOutItemsForecasting.rpt",
+     .parameters = stockOutSlots("Stock Out Items Forecasting as on 15/01/2024")},
+    {.name = "BrandShopAndCategory",
+     .report = "STOCKOUTFORECASTING",
+     .criteria =
+         [](auto& t) {
+             t.choose("cboBranded", "O'Neill");
+             t.choose("cboinvshop", "Main Shop");
+             t.pick("lstHcategory", "Apparel");
+         },
+     .file = "\\Reports\\rptStockOutItemsForecasting.rpt",
+     .parameters = stockOutSlots("Stock Out Items Forecasting - O'Neill - Main Shop as on 15/01/2024"),
+     .formula = "{spReorderLevelForecasting;1.brand}='O''Neill' and {spReorderLevelForecasting;1.shopid} = $S and "
+                "{spReorderLevelForecasting;1.itemcategoryid} in [$A] "},
 };
 
 class StockOutCases : public ForecastTest, public ::testing::WithParamInterface<StockOutCase> {};
 
 TEST_P(StockOutCases, HeadingAndCondition) {
-    const auto& c = GetParam();
-    open();
-    select("STOCKOUTFORECASTING");
-    window->picker("dtpBinCardFrom").setValue(Date{2024, 1, 15});
-    c.criteria(*this);
-    const auto& r = run();
-    std::string formula = c.formula;
-    for (auto [key, value] : {std::pair{"$S", id(shop)}, std::pair{"$A", id(apparel)}})
-        if (auto at = formula.find(key); at != std::string::npos) formula.replace(at, 2, value);
-    EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptStockOutItemsForecasting.rpt");
-    // The request shows an empty formula as none.
-    if (formula.empty())
-        EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
-    else
-        EXPECT_EQ(r["formula"], formula);
-    const nlohmann::json expected = {{"0", std::string("strReportName;") + c.heading + ";true"},
-                                     {"1", "strUserName;anne;true"},
-                                     {"2", "@asOndate;20240115;true"}};
-    EXPECT_EQ(r["parameters"], expected);
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(StockOut, StockOutCases, ::testing::ValuesIn(kStockOut),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StockOut, StockOutCases, ::testing::ValuesIn(kStockOut), CaseName{});
 
 }  // namespace
 }  // namespace hq::test

@@ -53,39 +53,43 @@ namespace {
 enum class Right { Categories, Brands, Locations };
 
 struct RestrictionCase {
-    const char* name;
-    const char* report;
+    ReportCase<RestrictedGroupTest> run;  // its name, report and criteria
     Right right;
-    std::function<void(RestrictedGroupTest&)> criteria;
     std::vector<const char*> hidden;   // texts that must not appear in any record
     std::vector<const char*> visible;  // texts that must
 };
 
+void PrintTo(const RestrictionCase& c, std::ostream* os) {
+    *os << c.run.report << (c.right == Right::Categories ? " with category rights"
+                            : c.right == Right::Brands   ? " with brand rights"
+                                                         : " with location rights");
+}
+
 const RestrictionCase kCases[] = {
     // Company stock with no brand chosen: the group's brands only.
-    {"CompanyStockBrands", "inv7", Right::Brands, [](auto&) {}, {"B3", "A1"}, {"B1", "A2"}},
-    {"CompanyStockCategories", "inv7", Right::Categories, [](auto&) {}, {"A1", "A2"}, {"B1"}},
-    {"ItemDetailsBrands", "inv4", Right::Brands, [](auto&) {}, {"B3", "A1"}, {"B1", "A2"}},
-    {"ItemDetailsCategories", "inv4", Right::Categories, [](auto&) {}, {"A1", "A2", "A3"}, {"B1", "B3"}},
-    {"ValuationBrands", "inv2", Right::Brands, [](auto&) {}, {"B3", "A1"}, {"B1", "A2"}},
-    {"ValuationCategories", "inv2", Right::Categories, [](auto&) {}, {"A1", "A2"}, {"B1"}},
-    {"DiscountListBrands", "inv1", Right::Brands, [](auto&) {}, {"B3", "A1"}, {"A2"}},
-    {"ShopPriceListBrands", "inv3", Right::Brands, [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
+    {{"CompanyStockBrands", "inv7", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"B1", "A2"}},
+    {{"CompanyStockCategories", "inv7", [](auto&) {}}, Right::Categories, {"A1", "A2"}, {"B1"}},
+    {{"ItemDetailsBrands", "inv4", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"B1", "A2"}},
+    {{"ItemDetailsCategories", "inv4", [](auto&) {}}, Right::Categories, {"A1", "A2", "A3"}, {"B1", "B3"}},
+    {{"ValuationBrands", "inv2", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"B1", "A2"}},
+    {{"ValuationCategories", "inv2", [](auto&) {}}, Right::Categories, {"A1", "A2"}, {"B1"}},
+    {{"DiscountListBrands", "inv1", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"A2"}},
+    {{"ShopPriceListBrands", "inv3", [](auto& t) { t.choose("cboinvshop", "Main Shop"); }}, Right::Brands,
      {"B3", "A1"}, {"A2"}},
-    {"StockOutBrands", "inv6", Right::Brands,
+    {{"StockOutBrands", "inv6",
      [](auto& t) {
          t.set("chkActive", 0);
          t.choose("cboGodown", "Main Godown");
-     },
+     }}, Right::Brands,
      {"B3"}, {"B2"}},
     // Locations: the company's stock by location and the total flow keep to the group's shop and godown; X9 is
     // kept only where the group may not look.
-    {"LocationStockLocations", "LocStock", Right::Locations, [](auto&) {}, {"X9"}, {"B1", "A2"}},
-    {"TotalItemFlowLocations", "TotItmFlow", Right::Locations,
+    {{"LocationStockLocations", "LocStock", [](auto&) {}}, Right::Locations, {"X9"}, {"B1", "A2"}},
+    {{"TotalItemFlowLocations", "TotItmFlow",
      [](auto& t) {
          t.date("dtpBinCardFrom", Date{2023, 1, 1});
          t.date("dtpBinCardTo", Date{2024, 12, 31});
-     },
+     }}, Right::Locations,
      {"X9"}, {"B1", "A2"}},
 };
 
@@ -107,23 +111,20 @@ TEST_P(Restrictions, HiddenNeverShowsVisibleDoes) {
             break;
     }
     restrict(rights);
-    open();
-    select(c.report);
-    c.criteria(*this);
-    GenerateReport(*window);
-    ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
-    EXPECT_TRUE(logs.empty()) << logs.front().description;
+    const Outcome out = applyCase(*this, c.run);
+    ASSERT_EQ(out.requests.size(), 1u) << (out.events.empty() ? "" : out.events.back().dump());
+    EXPECT_TRUE(out.faults.empty()) << out.faults.front();
     const auto texts = recordTexts();
     std::string all;
     for (const auto& t : texts) all += t + " | ";
     for (const char* hidden : c.hidden)
-        EXPECT_EQ(texts.count(hidden), 0u) << hidden << " shows; formula " << requests[0]["formula"];
+        EXPECT_EQ(texts.count(hidden), 0u) << hidden << " shows; formula " << out.requests[0]["formula"];
     for (const char* visible : c.visible)
         EXPECT_EQ(texts.count(visible), 1u) << visible << " is missing from " << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, Restrictions, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.run.name); });
 
 }  // namespace
 }  // namespace hq::test

@@ -9,11 +9,6 @@ const std::map<std::string, std::string> kCompany = {
     {"3", "FromToDates; ;true"},    {"5", "strDepartmentName;Head Office;true"},
     {"6", "DisplayCurrency;$;True"}};
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
 
 const FamilyCase kCases[] = {
     // The panel as configured: active items of the whole company, all categories.
@@ -66,12 +61,10 @@ const FamilyCase kCases[] = {
 class ItemDetailsRequests : public FamilyRequestTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(ItemDetailsRequests, RequestAndRecordCount) {
-    run(GetParam());
-    expectRequest(GetParam());
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemDetails, ItemDetailsRequests, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ItemDetails, ItemDetailsRequests, ::testing::ValuesIn(kCases), CaseName{});
 
 class ItemDetailsEdges : public FamilyRequestTest {};
 

@@ -1,8 +1,6 @@
 // Item stock requests made through the window's controls: file, parameter slots, title and formula as the
 // report family builds them, and the record count against the same question asked of the stock tables.
 #include <cstdio>
-#include <functional>
-#include <map>
 
 #include "ReportsFixture.h"
 
@@ -12,36 +10,19 @@ class ItemStockRequestTest;
 
 namespace {
 
-struct StockCase {
-    const char* name;
-    std::function<void(ItemStockRequestTest&)> criteria;
-    const char* file;
-    std::map<std::string, std::string> parameters;  // "$G", "$S", "$C", "$A", "$B" stand for the ids
-    const char* formula;                             // nullptr: none handed over
-    const char* title;
-    const char* countSql;
-};
+using StockCase = ReportCase<ItemStockRequestTest>;
 
 }  // namespace
 
 class ItemStockRequestTest : public ReportsFixture {
 public:
     // Criteria start from the panel as inv7 configures it, with the stock options cleared.
-    void start() {
-        open();
-        select("inv7");
+    void start(const std::string& key, int departmentId = 0) {
+        open(departmentId);
+        select(key);
         for (const char* box : {"chkstockitems", "chkActive", "chkShopAll", "chkGodownAll", "chknegstock", "chkopen",
                                 "chkShipment", "chkZeroStock"})
             set(box, 0);
-    }
-
-    std::string ids(std::string text) const {
-        const std::map<std::string, int> values = {{"$G", godown}, {"$S", shop}, {"$C", company},
-                                                    {"$A", apparel}, {"$B", beverages}};
-        for (const auto& [key, id] : values)
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
-                text.replace(at, key.size(), std::to_string(id));
-        return text;
     }
 };
 
@@ -62,12 +43,6 @@ const std::map<std::string, std::string> kGodownPlain = {
     {"2", "intGodownid;$G;true"}, {"3", "UserName;anne;true"}, {"6", "DisplayCurrency;$;True"},
     {"7", "ExRate;1;true"}, {"10", "partcode;0;true"}, {"11", "strDepartmentName;Head Office;true"}};
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
-
 const std::string kGodownAll = godownCount("t.s <> 0");
 const std::string kGodownBeverages = godownCount("t.s <> 0 AND i.ItemCategoryID = $B AND i.Brand = 'Acme'");
 const std::string kGodownApparelONeill =
@@ -76,13 +51,13 @@ const std::string kGodownNegative = godownCount("t.s < 0");
 
 const StockCase kCases[] = {
     // Nothing chosen in the category list: all categories, by the godown column of the stock view.
-    {"GodownAllCategories", [](auto& t) { t.choose("cboGodown", "Main Godown"); },
+    {"GodownAllCategories", "inv7", [](auto& t) { t.choose("cboGodown", "Main Godown"); },
      "\\Reports\\rptgodownstockitems.rpt", kGodownPlain,
      "{vwgodownstockitemwithnegative.stock}<>0 and {vwgodownstockitemwithnegative.gsgodownid}= $G and "
      "{aitem.active}=1",
      "Report inv7 - Main Godown - All categories", kGodownAll.c_str()},
     // The heading's brand piece runs into the godown piece ("Acme- Main Godown"), as the reports print it.
-    {"GodownCategoryAndBrand",
+    {"GodownCategoryAndBrand", "inv7",
      [](auto& t) {
          t.choose("cboGodown", "Main Godown");
          t.pick("lstHcategory", "Beverages");
@@ -94,7 +69,7 @@ const StockCase kCases[] = {
      "{agodowndetail.GodownID} = $G and {aitem.brand}='Acme' and {aitem.active}=1",
      "Report inv7 - Main Godown - Beverages", kGodownBeverages.c_str()},
     // A brand with an apostrophe: its quote doubled in the formula.
-    {"GodownCategoryAndApostropheBrand",
+    {"GodownCategoryAndApostropheBrand", "inv7",
      [](auto& t) {
          t.choose("cboGodown", "Main Godown");
          t.pick("lstHcategory", "Apparel");
@@ -106,7 +81,7 @@ const StockCase kCases[] = {
      "{agodowndetail.GodownID} = $G and {aitem.brand}='O''Neill' and {aitem.active}=1",
      "Report inv7 - Main Godown - Apparel",
      kGodownApparelONeill.c_str()},
-    {"GodownNegative",
+    {"GodownNegative", "inv7",
      [](auto& t) {
          t.set("chknegstock", 1);
          t.choose("cboGodown", "Main Godown");
@@ -117,7 +92,7 @@ const StockCase kCases[] = {
      "{aitem.active}=1",
      "Report inv7 - Main Godown - Negative Stock -  - All categories", kGodownNegative.c_str()},
     // Opening stock writes the company id over the heading at slot 0; its title piece follows the plain one.
-    {"GodownOpening",
+    {"GodownOpening", "inv7",
      [](auto& t) {
          t.set("chkopen", 1);
          t.choose("cboGodown", "Main Godown");
@@ -133,7 +108,7 @@ const StockCase kCases[] = {
      "ON c.cdItemID = s.gsItemID AND c.cdShipmentID = s.gsShipmentID WHERE s.gsGodownID = $G AND "
      "s.gsOpeningStock <> 0 AND s.gsShipmentID = 1 AND c.cdCostingID = 0 AND i.Active = 1"},
     // Zero stock turns the shop view's test round: the items the shop carries without stock.
-    {"ShopZeroStock",
+    {"ShopZeroStock", "inv7",
      [](auto& t) {
          t.set("chkZeroStock", 1);
          t.choose("cboinvshop", "Main Shop");
@@ -145,7 +120,7 @@ const StockCase kCases[] = {
      "{vwinquiryshopstock.stock}=0 and  {aShopItemDetail.ShopID} = $S", "Report inv7 - Main Shop - All Categories",
      "SELECT count(*) FROM aShopItemDetail d WHERE d.ShopID = $S AND coalesce((SELECT sum(Stock) FROM MOsShopStock s "
      "WHERE s.ShopID = d.ShopID AND s.ItemID = d.ItemID), 0) = 0"},
-    {"ShopCategory",
+    {"ShopCategory", "inv7",
      [](auto& t) {
          t.choose("cboinvshop", "Main Shop");
          t.pick("lstHcategory", "Apparel");
@@ -160,13 +135,13 @@ const StockCase kCases[] = {
      "SELECT count(*) FROM (SELECT ItemID, sum(Stock) AS s FROM MOsShopStock WHERE ShopID = $S GROUP BY ItemID) t "
      "JOIN aItem i ON i.ItemID = t.ItemID WHERE t.s <> 0 AND i.Active = 1 AND i.ItemCategoryID = $A"},
     // The whole company: slot 0 goes to the company id, the stock test closes the formula.
-    {"CompanyAllCategories", [](auto&) {}, "\\reports\\rptCompanyStockItems.rpt",
+    {"CompanyAllCategories", "inv7", [](auto&) {}, "\\reports\\rptCompanyStockItems.rpt",
      {{"0", "intCompanyId;$C;true"}, {"1", "UserName;anne;true"}, {"2", "ReportName;Items in Stock  ;True"},
       {"3", "FromToDates; ;true"}, {"10", "partcode;0;true"}, {"11", "strDepartmentName;Head Office;true"}},
      "({vwsellingtotalstockwithnegative.stock} <> 0  ) ", "Report inv7",
      "SELECT count(*) FROM (SELECT ItemID, sum(Stock) AS s FROM vwLocationStock GROUP BY ItemID) WHERE s <> 0"},
     // Location-wise for a godown: parameters only; the part-code switch takes slot 5 from the user name.
-    {"GodownLocationWise",
+    {"GodownLocationWise", "inv7",
      [](auto& t) {
          t.set("chkLocWise(0)", 1);
          t.choose("cboGodown", "Main Godown");
@@ -180,7 +155,7 @@ const StockCase kCases[] = {
      "SELECT count(*) FROM (SELECT LocationID, ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement "
      "WHERE GodownID = $G GROUP BY LocationID, ItemID) WHERE s <> 0"},
     // The same with only active items asked for: no formula is handed over, so none may be extended.
-    {"GodownLocationWiseActive",
+    {"GodownLocationWiseActive", "inv7",
      [](auto& t) {
          t.set("chkLocWise(0)", 1);
          t.set("chkActive", 1);
@@ -194,7 +169,7 @@ const StockCase kCases[] = {
      nullptr, "Report inv7",
      "SELECT count(*) FROM (SELECT LocationID, ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement "
      "WHERE GodownID = $G GROUP BY LocationID, ItemID) WHERE s <> 0"},
-    {"GodownShipmentWise",
+    {"GodownShipmentWise", "inv7",
      [](auto& t) {
          t.set("chkShipment", 1);
          t.choose("cboGodown", "Main Godown");
@@ -208,29 +183,10 @@ const StockCase kCases[] = {
 class ItemStockCases : public ItemStockRequestTest, public ::testing::WithParamInterface<StockCase> {};
 
 TEST_P(ItemStockCases, RequestAndRecordCount) {
-    const auto& c = GetParam();
-    start();
-    c.criteria(*this);
-    GenerateReport(*window);
-    ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
-    const auto& r = requests[0];
-    EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
-    nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
-    EXPECT_EQ(r["parameters"], parameters);
-    if (c.formula == nullptr)
-        EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
-    else
-        EXPECT_EQ(r["formula"], ids(c.formula));
-    EXPECT_EQ(r["title"], std::string(c.title) + kStamp);
-    EXPECT_EQ(r["windowState"], 2);
-    const long expected = count(ids(c.countSql));
-    EXPECT_EQ(r["records"], expected);
-    EXPECT_EQ(r["preview"], expected > 0 ? "shown" : "closed");
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inv7, ItemStockCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inv7, ItemStockCases, ::testing::ValuesIn(kCases), CaseName{});
 
 }  // namespace
 }  // namespace hq::test

@@ -7,7 +7,7 @@
 namespace hq::test {
 namespace {
 
-using Case = StockFamiliesFixture::Case;
+using Case = StockFamilyCase;
 
 const std::map<std::string, std::string> kShopBins = {{"8", "strDepartmentName;Head Office;true"},
                                                       {"0", "StrReportName;Shop Location Wise Stock;true;"},
@@ -20,11 +20,6 @@ const std::map<std::string, std::string> kShopBins = {{"8", "strDepartmentName;H
                                                       {"7", "@NegativeStockYesNo;0;True"},
                                                       {"9", "@intItemId;0;True"}};
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
 
 const char* kBinCount =
     "SELECT count(*) FROM (SELECT LocationID, ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement WHERE %s "
@@ -68,7 +63,7 @@ void noLocationBoxes(StockFamiliesFixture& t) {
 const Case kCases[] = {
     // Location-wise reports filter by parameters alone: no formula is handed over.
     {"ShopBinsAllLocations", "shoplocwise", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
-     "\\reports\\rptshoplocationwise.rpt", kShopBins, nullptr, kShopBinsAll.c_str()},
+     "\\reports\\rptshoplocationwise.rpt", kShopBins, nullptr, "Report shoplocwise", kShopBinsAll.c_str()},
     {"ShopBinOneLocationOneItem", "shoplocwise",
      [](auto& t) {
          t.pickEntry("cbobinshop", "Main Shop");
@@ -76,20 +71,20 @@ const Case kCases[] = {
          t.chooseItem(t.a1);
      },
      "\\reports\\rptshoplocationwise.rpt",
-     with(kShopBins, {{"3", "@intLocationId;$F;True"}, {"9", "@intItemId;$I;True"}}), nullptr,
+     with(kShopBins, {{"3", "@intLocationId;$F;True"}, {"9", "@intItemId;$I;True"}}), nullptr, "Report shoplocwise",
      kShopFrontA1.c_str()},
     // Worked in a department, the department's own name heads the report.
     {"ShopBinsInDepartment", "shoplocwise", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
      "\\reports\\rptshoplocationwise.rpt", with(kShopBins, {{"8", "strDepartmentName;Central;true"}}),
-     nullptr, kShopBinsAll.c_str(), /*department=*/-1},
+     nullptr, "Report shoplocwise", kShopBinsAll.c_str(), "$D"},
     {"GodownBins", "Godownlocwise", [](auto& t) { t.pickEntry("cboBinGdn", "Main Godown"); },
      "\\reports\\rptgodownlocationwise.rpt",
      with(kShopBins,
           {{"0", "StrReportName;Godown Location Wise Stock;true;"}, {"2", "@intGodownId;$G;True"}}),
-     nullptr, kGodownBinsAll.c_str()},
+     nullptr, "Report Godownlocwise", kGodownBinsAll.c_str()},
 
     {"ShopExpiry", "ShopExpWise", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
-     "\\reports\\rptshopexpirydate.rpt", kShopExpiry, nullptr,
+     "\\reports\\rptshopexpirydate.rpt", kShopExpiry, nullptr, "Report ShopExpWise",
      "SELECT count(*) FROM vwExpiryItemDetails WHERE ShopID = $S AND ExpiryDate BETWEEN '2024-01-01' AND "
      "'2024-09-30'"},
     // The shop's only expiring batch lies after the period: an empty report.
@@ -101,7 +96,7 @@ const Case kCases[] = {
      "\\reports\\rptshopexpirydate.rpt",
      with(kShopExpiry, {{"1", "strcondition;From 01/01/2024 To 19/08/2024;true;"},
                         {"6", "@dtExpiryDateTo;20240819;True"}}),
-     nullptr, "SELECT 0"},
+     nullptr, "Report ShopExpWise", "SELECT 0"},
     {"GodownExpiry",
      "GodownExpWise",
      [](auto& t) { t.pickEntry("cboBinGdn", "Main Godown"); },
@@ -118,7 +113,7 @@ const Case kCases[] = {
       {"9", "@NegativeStockYesNo;0;True"},
       {"10", "@strBrand;;True"},
       {"11", "@strCategoryIds;;True"}},
-     nullptr,
+     nullptr, "Report GodownExpWise",
      "SELECT count(*) FROM vwExpiryItemDetails WHERE GodownID = $G AND ExpiryDate BETWEEN '2024-01-01' AND "
      "'2024-09-30'"},
 
@@ -132,7 +127,7 @@ const Case kCases[] = {
      {{"0", "username;anne;True"},
       {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
-     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
      kExpiryShop.c_str()},
     // Categories asked for but none ticked: no set that could never match, every category is reported.
     {"ItemExpiryNoCategoryTicked",
@@ -146,7 +141,7 @@ const Case kCases[] = {
      {{"0", "username;anne;True"},
       {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
-     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
      kExpiryShop.c_str()},
     // Both all-boxes: no location clause; only the cut after the to date, so the formula stays valid.
     {"ItemExpiryNoClauseButDates",
@@ -160,7 +155,7 @@ const Case kCases[] = {
      {{"0", "username;anne;True"},
       {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
-     "date(2024, 09, 30) ",
+     "date(2024, 09, 30) ", "Report ITEMEXPIRY",
      kExpiry},
     {"ItemExpiryCategoryEverywhere",
      "ITEMEXPIRY",
@@ -175,7 +170,7 @@ const Case kCases[] = {
       {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.itemCategoryID} in [$B] and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, "
      "01) "
-     "and {vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "and {vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
      kExpiryBeverages.c_str()},
     // In a department, godowns only: the department clause comes first.
     {"ItemExpiryDepartmentGodowns",
@@ -189,9 +184,8 @@ const Case kCases[] = {
       {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.departmentID} = $D and IsNull({vwExpiryItemDetails.shopid}) and "
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
-     "date(2024, 09, 30) ",
-     kExpiryGodownsOfCentral.c_str(),
-     -1},
+     "date(2024, 09, 30) ", "Report ITEMEXPIRY",
+     kExpiryGodownsOfCentral.c_str(), "$D"},
 
     // Neither brand nor category: the formula ends in a single blank.
     {"CompanyLocations",
@@ -199,7 +193,7 @@ const Case kCases[] = {
      [](auto&) {},
      "\\Reports\\rptLocationWiseStock.rpt",
      {{"0", "StrReportname;Location Wise Stock ;true;"}, {"1", "strUsername;anne;true"}},
-     "{vwCompanyTotalStock.companyId} = $C ",
+     "{vwCompanyTotalStock.companyId} = $C ", "Report LocStock",
      "SELECT count(*) FROM vwCompanyTotalStock WHERE CompanyID = $C AND Stock <> 0"},
     {"CompanyLocationsBrandAndCategory",
      "LocStock",
@@ -210,7 +204,7 @@ const Case kCases[] = {
      "\\Reports\\rptLocationWiseStock.rpt",
      {{"0", "StrReportname;Location Wise Stock ;true;"}, {"1", "strUsername;anne;true"}},
      "{vwCompanyTotalStock.companyId} = $C And {vwCompanyTotalStock.Brand}='O''Neill' And "
-     "{vwCompanyTotalStock.ItemCategoryID} in [$A]",
+     "{vwCompanyTotalStock.ItemCategoryID} in [$A]", "Report LocStock",
      "SELECT count(*) FROM vwCompanyTotalStock WHERE CompanyID = $C AND Stock <> 0 AND Brand = 'O''Neill' "
      "AND "
      "ItemCategoryID = $A"},
@@ -219,13 +213,10 @@ const Case kCases[] = {
 class LocationExpiryCases : public StockFamiliesFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(LocationExpiryCases, RequestAndRecordCount) {
-    Case c = GetParam();
-    if (c.department < 0) c.department = department;
-    check(c);
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, LocationExpiryCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, LocationExpiryCases, ::testing::ValuesIn(kCases), CaseName{});
 
 class LocationExpiryTest : public StockFamiliesFixture {};
 

@@ -4,11 +4,6 @@
 namespace hq::test {
 namespace {
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
 
 const std::map<std::string, std::string> kGodownList = {
     {"0", "@intGodownId;0;True"}, {"1", "@strCategoryId;;True"},           {"2", "@ItemID;0;True"},
@@ -114,12 +109,10 @@ const FamilyCase kCases[] = {
 class PriceListRequests : public FamilyRequestTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(PriceListRequests, RequestAndRecordCount) {
-    run(GetParam());
-    expectRequest(GetParam());
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(PriceLists, PriceListRequests, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PriceLists, PriceListRequests, ::testing::ValuesIn(kCases), CaseName{});
 
 class PriceListBrandFilter : public FamilyRequestTest {};
 

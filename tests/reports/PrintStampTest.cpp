@@ -1,7 +1,9 @@
 // The printing time on a report's title: a 12-hour clock whose hour 0 reads 12 AM and hour 12 reads 12 PM.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
+#include <ostream>
 
 #include "reports/PrintStamp.h"
 
@@ -22,6 +24,12 @@ const StampCase kCases[] = {
     {"Afternoon", 13, 5, 9, " - Printed on 15/06/2024 01:05:09 PM"},
     {"LastSecondOfTheDay", 23, 59, 59, " - Printed on 15/06/2024 11:59:59 PM"},
 };
+
+void PrintTo(const StampCase& c, std::ostream* os) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", c.hour, c.minute, c.second);
+    *os << time;
+}
 
 class PrintStampCases : public ::testing::TestWithParam<StampCase> {
   protected:

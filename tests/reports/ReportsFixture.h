@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "reports/PrintStamp.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
+#include "support/ReportCase.h"
 #include "support/SuiteFixture.h"
 #include "window/frmInventrotyReports.h"
 
@@ -116,6 +118,19 @@ public:
     }
 
     void select(const std::string& key) { forms::user::clickNode(window->tree(), key); }
+    // Where a report case starts: the window at the login, the report selected.
+    void start(const std::string& key, int departmentId = 0) {
+        open(departmentId);
+        select(key);
+    }
+    // "$G" and the like in an expected text stand for the suite's ids; a fixture adds its own keys.
+    std::string ids(const std::string& text, const std::map<std::string, int>& more = {}) const {
+        std::map<std::string, int> values = {{"$G", godown},  {"$S", shop},         {"$C", company},
+                                             {"$A", apparel}, {"$B", beverages},    {"$U", user},
+                                             {"$D", department}};
+        for (const auto& [key, id] : more) values[key] = id;
+        return expandIds(text, values);
+    }
     void choose(const char* combo, const std::string& text) {
         auto& box = window->combo(combo);
         box.setListIndex(box.findText(text));

@@ -1,10 +1,7 @@
 #pragma once
 // The reports fixture with what location, expiry, ageing, balancing and purchase-versus-sales reports read:
 // bin locations with stock in them, batches from a vendor that expire on different days, a sale, a second
-// department, and helpers that set criteria and compare a request with a table row.
-#include <cstdio>
-#include <functional>
-#include <map>
+// department, and helpers that set criteria.
 #include <string>
 
 #include "ReportsFixture.h"
@@ -81,51 +78,19 @@ class StockFamiliesFixture : public ReportsFixture {
     }
 
     // "$G" and the like in an expected text stand for the fixture's ids.
-    std::string ids(std::string text) const {
-        const std::map<std::string, int> values = {
-            {"$G", godown},    {"$S", shop},  {"$N", north},      {"$C", company},  {"$A", apparel},
-            {"$B", beverages}, {"$F", front}, {"$R", rack},       {"$V", vendor},   {"$U", user},
-            {"$I", a1},        {"$J", b1},    {"$D", department}, {"$H", northShop}};
-        for (const auto& [key, id] : values)
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key))
-                text.replace(at, key.size(), std::to_string(id));
-        return text;
-    }
-
-    struct Case {
-        const char* name;
-        const char* report;
-        std::function<void(StockFamiliesFixture&)> criteria;
-        const char* file;
-        std::map<std::string, std::string> parameters;
-        const char* formula;  // nullptr: none handed over
-        const char* countSql;
-        int department = 0;
-    };
-
-    // Runs a case and compares file, slots, title, formula and the record count.
-    void check(const Case& c) {
-        start(c.report, c.department);
-        c.criteria(*this);
-        GenerateReport(*window);
-        ASSERT_EQ(requests.size(), 1u) << (events.empty() ? "" : events.back().dump());
-        const auto& r = requests[0];
-        EXPECT_EQ(r["file"], reports::applicationPath() + c.file);
-        nlohmann::json parameters = nlohmann::json::object();
-        for (const auto& [slot, text] : c.parameters) parameters[slot] = ids(text);
-        EXPECT_EQ(r["parameters"], parameters);
-        if (c.formula == nullptr)
-            EXPECT_TRUE(r["formula"].is_null()) << r["formula"];
-        else
-            EXPECT_EQ(r["formula"], ids(c.formula));
-        EXPECT_EQ(r["title"], std::string("Report ") + c.report + kStamp);
-        const long expected = count(ids(c.countSql));
-        EXPECT_EQ(r["records"], expected);
-        EXPECT_EQ(r["preview"], expected > 0 ? "shown" : "closed");
-        EXPECT_TRUE(logs.empty()) << logs.front().description;
+    std::string ids(const std::string& text) const {
+        return ReportsFixture::ids(text, {{"$N", north},
+                                          {"$F", front},
+                                          {"$R", rack},
+                                          {"$V", vendor},
+                                          {"$I", a1},
+                                          {"$J", b1},
+                                          {"$H", northShop}});
     }
 
     int north = 0, northShop = 0, front = 0, back = 0, rack = 0, vendor = 0, early = 0, late = 0;
 };
+
+using StockFamilyCase = ReportCase<StockFamiliesFixture>;
 
 }  // namespace hq::test

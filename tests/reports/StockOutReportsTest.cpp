@@ -79,12 +79,10 @@ const FamilyCase kCases[] = {
 class StockOutRequests : public FamilyRequestTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(StockOutRequests, RequestAndRecordCount) {
-    run(GetParam());
-    expectRequest(GetParam());
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(StockOut, StockOutRequests, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StockOut, StockOutRequests, ::testing::ValuesIn(kCases), CaseName{});
 
 class SerialNumberRequests : public FamilyRequestTest {};
 

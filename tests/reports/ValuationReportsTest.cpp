@@ -24,11 +24,6 @@ const std::map<std::string, std::string> kSummary = {
     {"8", "strDepartmentName;Head Office;True"}, {"9", "@strOnDate;20240615;true"},
     {"10", "ExRate;1;true"}};
 
-std::map<std::string, std::string> with(std::map<std::string, std::string> base,
-                                        const std::map<std::string, std::string>& changes) {
-    for (const auto& [slot, text] : changes) base[slot] = text;
-    return base;
-}
 
 const FamilyCase kCases[] = {
     // One day asked for is one day reported: both bounds are inclusive.
@@ -107,12 +102,10 @@ const FamilyCase kCases[] = {
 class ValuationRequests : public FamilyRequestTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(ValuationRequests, RequestAndRecordCount) {
-    run(GetParam());
-    expectRequest(GetParam());
+    checkCase(*this, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Valuation, ValuationRequests, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Valuation, ValuationRequests, ::testing::ValuesIn(kCases), CaseName{});
 
 class TotalItemFlowRequests : public FamilyRequestTest {
 public:

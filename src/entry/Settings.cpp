@@ -67,7 +67,10 @@ std::string readSettingsFile(const std::string& file, std::map<std::string, std:
     try {
         json = nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& e) {
-        return named + "is not valid JSON: " + e.what();
+        // The parser's words end with the text it read last, which may be a password: the place is enough.
+        std::string fault = e.what();
+        if (const auto quoted = fault.find("; last read: "); quoted != std::string::npos) fault.erase(quoted);
+        return named + "is not valid JSON: " + fault;
     }
     if (!json.is_object()) return named + "must hold one JSON object of setting names and texts.";
     std::map<std::string, std::string> read;

@@ -1,7 +1,7 @@
 // hqreports: the host program of the inventory-reports module.
 //   hqreports show [login options]            opens the report window (what the suite's host does)
 //   hqreports script [login options] FILE|-   drives the window headless, one JSON event per line
-//   hqreports demo-db PATH [--scale N]        writes the demo suite database (PATH "odbc:...": to PostgreSQL)
+//   hqreports demo-db PATH [--scale N] [--years Y]   writes the demo suite database (PATH "odbc:...": to PostgreSQL)
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -22,7 +22,7 @@ void usage() {
                  "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
                  "                 [--script FILE --screenshot PNG]\n"
                  "  hqreports script [login options] FILE|-\n"
-                 "  hqreports demo-db PATH|odbc:CONNECTION [--scale N] [--force]\n"
+                 "  hqreports demo-db PATH|odbc:CONNECTION [--scale N] [--years Y] [--force]\n"
                  "  (--db and demo-db take odbc: and an ODBC connection string or DSN; the password comes from\n"
                  "   HQ_DB_PASSWORD or db_password in the settings file)\n";
 }
@@ -30,19 +30,27 @@ void usage() {
 // Scale 100 writes millions of rows; far beyond it the demo would fill the disk.
 constexpr int kMaxScale = 10000;
 
+// A whole number from 1 to max into `out`; false (and a message) for anything else.
+bool wholeNumber(const std::string& option, const std::string& text, int max, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc() || end != text.data() + text.size() || out < 1 || out > max) {
+        std::cerr << "hqreports: " << option << " needs a whole number from 1 to " << max << ", not '" << text
+                  << "'\n";
+        return false;
+    }
+    return true;
+}
+
 int demoDb(const std::vector<std::string>& args) {
     std::string path;
     int scale = 1;
+    int years = 2;
     bool force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--scale" && i + 1 < args.size()) {
-            const std::string& text = args[++i];
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), scale);
-            if (ec != std::errc() || end != text.data() + text.size() || scale < 1 || scale > kMaxScale) {
-                std::cerr << "hqreports: --scale needs a whole number from 1 to " << kMaxScale << ", not '"
-                          << text << "'\n";
-                return 2;
-            }
+            if (!wholeNumber("--scale", args[++i], kMaxScale, scale)) return 2;
+        } else if (args[i] == "--years" && i + 1 < args.size()) {
+            if (!wholeNumber("--years", args[++i], hq::demo::kMaxDemoYears, years)) return 2;
         } else if (args[i] == "--force") {
             force = true;
         } else if (path.empty()) {
@@ -58,12 +66,12 @@ int demoDb(const std::vector<std::string>& args) {
     }
     if (path.rfind("odbc:", 0) == 0) {
         hq::demo::writeDemoServer(path.substr(5), hq::Settings::instance().get(hq::setting::kDbPassword), scale,
-                                  force, [](const std::string& line) { std::cerr << line << "\n"; });
-        std::cerr << "demo database written to the server (scale " << scale << ")\n";
+                                  force, [](const std::string& line) { std::cerr << line << "\n"; }, years);
+        std::cerr << "demo database written to the server (scale " << scale << ", " << years << " years)\n";
         return 0;
     }
-    hq::demo::writeDemoDatabase(path, scale, force);
-    std::cerr << "demo database written to " << path << " (scale " << scale << ")\n";
+    hq::demo::writeDemoDatabase(path, scale, force, years);
+    std::cerr << "demo database written to " << path << " (scale " << scale << ", " << years << " years)\n";
     return 0;
 }
 

@@ -6,11 +6,13 @@
 //
 //   report_first_page_bench DB REQUESTS [--benchmark_...]
 //   report_first_page_bench DB REQUESTS --plans     (the full-table scans in the plans of every request)
+//   report_first_page_bench DB REQUESTS --statements  (each statement run to the first page, with its time)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -192,6 +194,44 @@ int printPlans(const std::vector<Request>& requests) {
     return 0;
 }
 
+// Prints, for each request, every statement the engine runs on the way to the first page with the time
+// the database spent on it: how many passes over the report's source a first page costs, and which.
+int printStatements(const std::vector<Request>& requests) {
+    sqlite3* db = hq::db::sqliteHandle(*connection);
+    static std::vector<std::pair<std::string, double>> statements;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_PROFILE,
+        [](unsigned, void*, void* p, void* x) -> int {
+            const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+            if (sql.rfind("--", 0) != 0)
+                statements.emplace_back(sql, static_cast<double>(*static_cast<sqlite3_int64*>(x)) / 1e6);
+            return 0;
+        },
+        nullptr);
+    for (const auto& r : requests) {
+        statements.clear();
+        const auto engine = runToFirstPage(r);
+        double total = 0;
+        for (const auto& s : statements) total += s.second;
+        std::cout << "== " << r.key << " (" << engine->RecordCount() << " records): " << statements.size()
+                  << " statements, " << total << " ms\n";
+        for (const auto& [sql, ms] : statements) {
+            // What the statement selects, after the source's text: the engine's own part of it.
+            std::string head = sql.substr(0, 60);
+            for (auto& c : head)
+                if (c == '\n') c = ' ';
+            const auto tail = sql.rfind(") AS ");
+            std::string end = tail == std::string::npos ? "" : sql.substr(tail, 90);
+            for (auto& c : end)
+                if (c == '\n') c = ' ';
+            std::cout << "  " << std::fixed << std::setprecision(1) << std::setw(9) << ms << " ms  " << head
+                      << (end.empty() ? "" : " ... " + end) << "\n";
+        }
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +255,7 @@ int main(int argc, char** argv) {
         requests.push_back(std::move(r));
     }
     if (argc > 3 && std::string(argv[3]) == "--plans") return printPlans(requests);
+    if (argc > 3 && std::string(argv[3]) == "--statements") return printStatements(requests);
     for (const auto& r : requests) {
         benchmark::RegisterBenchmark(("first_page/" + r.key).c_str(),
                                      [r](benchmark::State& s) { runRequest(s, r); })

@@ -27,8 +27,10 @@ struct DemoItem {
 
 class DemoBuilder {
   public:
-    DemoBuilder(SqliteWriter& db, int scale)
-        : db(db), scale(scale), random(0x5EED0000u + scale), otherRandom(0x2E417000u + scale) {}
+    // years: the length of the movement history, which ends on the package date. The generators are seeded
+    // by the scale alone, so the masters and items of a scale are the same for every length of history.
+    DemoBuilder(SqliteWriter& db, int scale, int years = 2)
+        : db(db), scale(scale), years(years), random(0x5EED0000u + scale), otherRandom(0x2E417000u + scale) {}
 
     void writeMasters();    // company, currencies, departments, locations, parties, accounts, settings
     void writeItems();      // categories, brands, items, location item lists
@@ -39,12 +41,15 @@ class DemoBuilder {
 
     SqliteWriter& db;
     int scale;
+    int years;
     DemoRandom random;
 
     static constexpr int kCompany = 1;
     static constexpr int kOtherCompany = 2;
     static constexpr const char* kPackageDate = "2024-03-31";
-    static constexpr const char* kFirstDay = "2022-04-01";
+    // The day after the package date: the history starts `years` years before it.
+    static constexpr const char* kDayAfterPackageDate = "2024-04-01";
+    std::string firstDay() const;
 
     std::vector<int> departments;
     std::vector<DemoLocation> shops;

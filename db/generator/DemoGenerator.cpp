@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void build(const std::string& path, int scale) {
+void build(const std::string& path, int scale, int years) {
     SqliteWriter db(path);
     // A fresh file written in one go: no journal is needed, and the keys are checked once at the end.
     db.exec(
@@ -21,7 +21,7 @@ void build(const std::string& path, int scale) {
         "PRAGMA foreign_keys = OFF;");
     db.exec(hq::db::kSchemaSql);
     db.exec("BEGIN");
-    DemoBuilder builder(db, scale);
+    DemoBuilder builder(db, scale, years);
     builder.writeMasters();
     builder.writeItems();
     builder.writeCatalogue();
@@ -40,8 +40,10 @@ void build(const std::string& path, int scale) {
 
 }  // namespace
 
-void writeDemoDatabase(const std::string& path, int scale, bool overwrite) {
+void writeDemoDatabase(const std::string& path, int scale, bool overwrite, int years) {
     if (scale < 1 || scale > 1000) throw std::invalid_argument("scale must be between 1 and 1000");
+    if (years < 1 || years > kMaxDemoYears)
+        throw std::invalid_argument("years must be between 1 and " + std::to_string(kMaxDemoYears));
     if (path.empty()) throw std::invalid_argument("no database path given");
     if (fs::exists(path) && !overwrite) throw std::runtime_error("'" + path + "' already exists");
 
@@ -49,7 +51,7 @@ void writeDemoDatabase(const std::string& path, int scale, bool overwrite) {
     const std::string partial = path + ".partial";
     fs::remove(partial);
     try {
-        build(partial, scale);
+        build(partial, scale, years);
     } catch (...) {
         fs::remove(partial);
         throw;

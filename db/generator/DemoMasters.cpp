@@ -1,6 +1,7 @@
 #include <string>
 
 #include "db/generator/DemoBuilder.h"
+#include "platform/Date.h"
 
 namespace hq::demo {
 namespace {
@@ -163,11 +164,18 @@ void DemoBuilder::writeMasters() {
         "VALUES (1, 0, ?, 'reports.alnoor.local', ?)",
         {kPackageDate, accounts[0]});
     writeOtherCompanyMasters();
+    // The first company's financial years, April to March, one for each year of its history; the last is the
+    // current one.
+    const int lastStart = hq::Date::fromIso(kPackageDate)->year - 1;
+    std::string financialYears;
+    for (int start = lastStart - years + 1; start <= lastStart; ++start)
+        financialYears += "(1, 4, " + std::to_string(start) + ", 3, " + std::to_string(start + 1) + ", " +
+                          (start == lastStart ? "1" : "0") + "), ";
     db.exec(
         "INSERT INTO aAlias (AliasID, Alias) VALUES (1, 'Outlet'), (2, 'Warehouse');"
         "INSERT INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, 'ItemCode');"
         "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
-        "VALUES (1, 4, 2022, 3, 2023, 0), (1, 4, 2023, 3, 2024, 1), (2, 4, 2023, 3, 2024, 1);");
+        "VALUES " + financialYears + "(2, 4, 2023, 3, 2024, 1);");
 }
 
 // The second company's own places and parties, in rupees: a second shop and a godown beside the shop it

@@ -1,4 +1,4 @@
-// Two years of stock movements, simulated item by item so that no batch is issued beyond what arrived,
+// The years of stock movements up to the package date, simulated item by item so that no batch is issued beyond what arrived,
 // except the few sales booked ahead of stock that the negative-stock reports exist for.
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,6 @@ namespace hq::demo {
 namespace {
 
 using hq::db::Value;
-
-constexpr int kDays = 731;  // 2022-04-01 .. 2024-03-31
 
 struct Lot {
     int shipment;
@@ -163,7 +161,8 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
     st.shipmentItem.run({s_.openingShipment, item_.id, openingQty, item_.cost, expiryFrom(0)});
     st.costing.run({0, item_.id, s_.openingShipment, openingQty, item_.cost, item_.cost});
 
-    for (int day = r.between(1, 8); day < kDays; day += r.between(1, 8)) {
+    const int dayCount = static_cast<int>(days.size());
+    for (int day = r.between(1, 8); day < dayCount; day += r.between(1, 8)) {
         const int event = r.between(1, 100);
         if (event <= 8) {  // receipt from a vendor: a new shipment and batch at the home godown
             const int vendor = r.pick(s_.vendors);
@@ -242,7 +241,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             Lot& lot = stock_[shop].back();
             const double qty = std::max(0.0, held) + r.between(1, 3);
             lot.qty -= qty;
-            move(st, days, kDays - 1, "SAL", shop, lot, 0, qty, item_.price, r.pick(s_.customers), 0,
+            move(st, days, dayCount - 1, "SAL", shop, lot, 0, qty, item_.price, r.pick(s_.customers), 0,
                  doc("INV/"));
         }
     }
@@ -258,9 +257,15 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
 
 }  // namespace
 
+std::string DemoBuilder::firstDay() const {
+    return hq::Date::fromIso(kDayAfterPackageDate)->addYears(-years).toIso();
+}
+
 void DemoBuilder::writeMovements() {
+    // Two years (the default): 2022-04-01 .. 2024-03-31, 731 days.
     std::vector<std::string> days;
-    const hq::Date first = *hq::Date::fromIso(kFirstDay);
+    const hq::Date first = *hq::Date::fromIso(firstDay());
+    const int kDays = static_cast<int>(hq::Date::fromIso(kDayAfterPackageDate)->serial() - first.serial());
     for (int d = 0; d < kDays; ++d) days.push_back(first.addDays(d).toIso());
 
     openingShipment = static_cast<int>(db.insert(
@@ -318,7 +323,7 @@ void DemoBuilder::writeMovements() {
                         add ? 0 : random.between(1, 5)});
     }
 
-    // The second company: its own opening shipment and monthly landed-cost runs, then its items' two years.
+    // The second company: its own opening shipment and monthly landed-cost runs, then its items' years.
     otherOpeningShipment = static_cast<int>(db.insert(
         "INSERT INTO aShipment (CompanyID, ShipmentDate, BillNo) VALUES (2, ?, 'OPENING')", {days[0]}));
     for (int month = 1; month <= kDays / 31 + 1; ++month)

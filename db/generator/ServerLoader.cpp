@@ -97,13 +97,13 @@ std::string postgresDdl(const std::string& sqliteDdl) {
 }
 
 void writeDemoServer(const std::string& target, const std::string& password, int scale, bool overwrite,
-                     const std::function<void(const std::string&)>& progress) {
+                     const std::function<void(const std::string&)>& progress, int years) {
     auto say = [&](const std::string& line) {
         if (progress) progress(line);
     };
     TemporaryFile file;
-    say("generating the demo (scale " + std::to_string(scale) + ")");
-    writeDemoDatabase(file.path(), scale, true);
+    say("generating the demo (scale " + std::to_string(scale) + ", " + std::to_string(years) + " years)");
+    writeDemoDatabase(file.path(), scale, true, years);
     auto source = db::Connection::openSqlite(file.path());
 
     db::OpenOptions options;

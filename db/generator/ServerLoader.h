@@ -13,7 +13,8 @@ namespace hq::demo {
 // already holds a suite schema is refused unless overwrite is set (then its suite tables and views are
 // dropped first). progress, when given, hears one line per step. Throws db::DbError or std::runtime_error.
 void writeDemoServer(const std::string& target, const std::string& password, int scale = 1,
-                     bool overwrite = false, const std::function<void(const std::string&)>& progress = {});
+                     bool overwrite = false, const std::function<void(const std::string&)>& progress = {},
+                     int years = 2);
 
 // The schema statements of the SQLite suite database as PostgreSQL takes them (exposed for tests).
 std::string postgresDdl(const std::string& sqliteDdl);

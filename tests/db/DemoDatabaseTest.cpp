@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "db/generator/DemoGenerator.h"
 #include "db/generator/Schema.h"
@@ -160,7 +162,8 @@ TEST_F(DemoDatabase, EachCompanyMovesOnlyItsOwnItemsAtItsOwnPlaces) {
               0);
 }
 
-std::string contentHash(const std::string& path) {
+// tables: the names to hash (every table when empty).
+std::string contentHash(const std::string& path, const std::vector<std::string>& only = {}) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::string text;
@@ -171,6 +174,7 @@ std::string contentHash(const std::string& path) {
     std::size_t hash = 0;
     while (sqlite3_step(tables) == SQLITE_ROW) {
         const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+        if (!only.empty() && std::find(only.begin(), only.end(), table) == only.end()) continue;
         sqlite3_stmt* rows = nullptr;
         sqlite3_prepare_v2(db, ("SELECT * FROM " + table).c_str(), -1, &rows, nullptr);
         while (sqlite3_step(rows) == SQLITE_ROW) {
@@ -194,12 +198,50 @@ TEST_F(DemoDatabase, SameScaleGivesTheSameContent) {
     fs::remove(again);
 }
 
+// A longer history: the same places, parties and items, more movements ending on the same day, a financial
+// year for each year, and stock tables that still equal the movements.
+TEST_F(DemoDatabase, LongerHistoryKeepsTheMastersAndEndsOnThePackageDate) {
+    const std::string longer = tempPath("years3.db");
+    hq::demo::writeDemoDatabase(longer, 1, true, 3);
+    const std::vector<std::string> masters{"aItem",     "aShops",         "aGodown",       "aCustomerMaster",
+                                           "aVendorMaster", "losLocation", "loiLocation", "aItemCategory"};
+    EXPECT_EQ(contentHash(path_, masters), contentHash(longer, masters));
+    auto db = hq::db::Connection::openSqlite(longer);
+    EXPECT_EQ(db->scalar("SELECT min(MovementDate) FROM aStockMovement").toString(), "2021-04-01");
+    EXPECT_EQ(db->scalar("SELECT max(MovementDate) FROM aStockMovement").toString(), "2024-03-31");
+    for (int company : {1, 2}) {
+        const std::string of = " FROM aStockMovement WHERE CompanyID = " + std::to_string(company);
+        EXPECT_GT(db->scalar("SELECT count(*)" + of).toDouble(),
+                  1.3 * number("SELECT count(*)" + of))
+            << "company " << company;
+    }
+    EXPECT_EQ(db->scalar("SELECT group_concat(StartYear || '-' || CurFinancialYear) FROM "
+                         "(SELECT * FROM aFinancialYear WHERE CompanyID = 1 ORDER BY StartYear)")
+                  .toString(),
+              "2021-0,2022-0,2023-1");
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM vwSellingTotalStockWithNegative t LEFT JOIN "
+                         "(SELECT ItemID, sum(QtyIn - QtyOut) q FROM aStockMovement GROUP BY ItemID) m "
+                         "USING (ItemID) WHERE abs(t.Stock - coalesce(m.q, 0)) > 1e-6")
+                  .toInt(),
+              0);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM vwShopStockItemWithNegative s LEFT JOIN "
+                         "(SELECT ShopID, ItemID, sum(QtyIn - QtyOut) q FROM aStockMovement "
+                         "WHERE ShopID IS NOT NULL GROUP BY 1, 2) b USING (ShopID, ItemID) "
+                         "WHERE b.q IS NULL OR abs(b.q - s.Stock) > 1e-6")
+                  .toInt(),
+              0);
+    db.reset();
+    fs::remove(longer);
+}
+
 TEST(DemoGenerator, RefusesToOverwriteAndRejectsABadScale) {
     const std::string path = tempPath("existing.db");
     { std::ofstream(path) << "keep me"; }
     EXPECT_THROW(hq::demo::writeDemoDatabase(path, 1), std::runtime_error);
     EXPECT_EQ(fs::file_size(path), 7u);
     EXPECT_THROW(hq::demo::writeDemoDatabase(path, 0, true), std::invalid_argument);
+    for (int years : {0, hq::demo::kMaxDemoYears + 1})
+        EXPECT_THROW(hq::demo::writeDemoDatabase(path, 1, true, years), std::invalid_argument) << years;
     EXPECT_EQ(fs::file_size(path), 7u);
     fs::remove(path);
 }

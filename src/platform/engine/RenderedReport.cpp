@@ -72,6 +72,7 @@ struct RenderedReport::Layout {
     std::vector<bool> footerShown;  // per group level
     std::vector<long> breakRows;    // rows where a group begins (row 0 first)
     std::vector<long> extraBefore;  // group lines up to and including each break row's block
+    std::vector<RenderedReport::Row> head;  // the first rows, read in the same pass: page 1 needs none
     long totalLines = 0;
     int pageCount = 1;
 
@@ -80,8 +81,9 @@ struct RenderedReport::Layout {
     }
 };
 
-RenderedReport::RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title, long recordCount)
-    : query_(std::move(query)), title_(std::move(title)), recordCount_(recordCount) {}
+RenderedReport::RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title,
+                               ReportQuery::Summary summary)
+    : query_(std::move(query)), title_(std::move(title)), recordCount_(summary.count), summary_(std::move(summary)) {}
 
 std::string RenderedReport::pageTitle() const {
     const auto at = title_.rfind(kStampMark);
@@ -144,7 +146,7 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
     const std::size_t n = def.columns.size();
 
     // Column widths: what the file asks, widened to the largest figure and to the longest caption word.
-    const auto magnitude = recordCount_ > 0 ? query_->magnitudes() : std::vector<double>(n, 0.0);
+    const auto& magnitude = summary_.magnitudes;
     std::vector<double> natural(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto& c = def.columns[i];
@@ -213,16 +215,24 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
     l->linesPerPage = std::max(1L, static_cast<long>(std::floor((l->bodyBottom - l->bodyTop) / l->lineHeight)));
     if (def.rowsPerPage > 0) l->linesPerPage = std::min<long>(l->linesPerPage, def.rowsPerPage);
 
-    // Where groups begin: one pass over the group keys alone.
+    // Where groups begin: one pass over the rows in report order, which keeps the rows of the first page so
+    // that showing it costs no second pass.
     const std::size_t levels = def.groups.size();
     for (const auto& g : def.groups) l->footerShown.push_back(!g.footer.empty() || !g.subtotals.empty());
     long extra = 0;
     if (levels > 0 && recordCount_ > 0) {
-        auto stmt = query_->groupKeys();
+        auto stmt = query_->rows(0, -1);
+        const long kept = l->linesPerPage + 1;
         std::vector<db::Value> previous, keys(levels);
         long row = 0;
         while (stmt->step()) {
-            for (std::size_t i = 0; i < levels; ++i) keys[i] = stmt->value(static_cast<int>(i));
+            for (std::size_t i = 0; i < levels; ++i) keys[i] = stmt->value(static_cast<int>(n + i));
+            if (row < kept) {
+                Row head;
+                for (std::size_t i = 0; i < n; ++i) head.values.push_back(stmt->value(static_cast<int>(i)));
+                head.keys = keys;
+                l->head.push_back(std::move(head));
+            }
             const std::size_t opens = row == 0 ? 0 : firstChange(previous, keys);
             if (opens < levels) {
                 extra += static_cast<long>(levels - opens) + (row > 0 ? l->footersFrom(opens) : 0);
@@ -285,7 +295,7 @@ ReportLine RenderedReport::footer(std::size_t level, const Row& row) const {
 ReportLine RenderedReport::grandTotal() const {
     const std::size_t n = definition().columns.size();
     ReportLine line{LineKind::GrandTotal, 0, "Grand Total", std::vector<std::string>(n), std::vector<db::Value>(n), {}};
-    const auto values = query_->totals();
+    const auto& values = summary_.totals;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& total = definition().totals[i];
         const auto* column = definition().column(total.column);
@@ -302,6 +312,14 @@ class RenderedReport::LineReader {
     // From the block of `firstRow` (its closing footers, headers and record); rowLimit < 0: to the end.
     LineReader(const RenderedReport& report, long firstRow, long rowLimit)
         : report_(report), row_(firstRow > 0 ? firstRow - 1 : 0), context_(firstRow > 0) {
+        // The first rows were read with the layout: a range inside them needs no query.
+        auto layout = report.layout();
+        const auto held = static_cast<long>(layout->head.size());
+        if (firstRow == 0 && held > 0 && ((rowLimit >= 0 && rowLimit <= held) || held == report.recordCount_)) {
+            head_ = std::move(layout);
+            headEnd_ = rowLimit < 0 ? held : std::min(rowLimit, held);
+            return;
+        }
         stmt_ = report.query_->rows(row_, rowLimit < 0 ? -1 : rowLimit + (context_ ? 1 : 0));
     }
 
@@ -316,8 +334,9 @@ class RenderedReport::LineReader {
   private:
     void fill() {
         const auto& def = report_.definition();
-        const std::size_t columns = def.columns.size(), levels = def.groups.size();
-        if (!stmt_->step()) {
+        const std::size_t levels = def.groups.size();
+        Row row;
+        if (!read(row)) {
             done_ = true;
             if (previous_ && row_ == report_.recordCount_) {
                 for (std::size_t level = levels; level-- > 0;)
@@ -327,10 +346,6 @@ class RenderedReport::LineReader {
             }
             return;
         }
-        Row row;
-        row.values.reserve(columns);
-        for (std::size_t i = 0; i < columns; ++i) row.values.push_back(stmt_->value(static_cast<int>(i)));
-        for (std::size_t i = 0; i < levels; ++i) row.keys.push_back(stmt_->value(static_cast<int>(columns + i)));
         ++row_;
         if (context_) {
             context_ = false;
@@ -350,7 +365,25 @@ class RenderedReport::LineReader {
         previous_ = std::move(row);
     }
 
+    // The next row from the layout's first rows or from the query; false at the end.
+    bool read(Row& row) {
+        if (head_) {
+            if (row_ >= headEnd_) return false;
+            row = head_->head[static_cast<std::size_t>(row_)];
+            return true;
+        }
+        if (!stmt_->step()) return false;
+        const auto& def = report_.definition();
+        const std::size_t columns = def.columns.size(), levels = def.groups.size();
+        row.values.reserve(columns);
+        for (std::size_t i = 0; i < columns; ++i) row.values.push_back(stmt_->value(static_cast<int>(i)));
+        for (std::size_t i = 0; i < levels; ++i) row.keys.push_back(stmt_->value(static_cast<int>(columns + i)));
+        return true;
+    }
+
     const RenderedReport& report_;
+    std::shared_ptr<const Layout> head_;  // set when the rows come from the layout's first rows
+    long headEnd_ = 0;
     std::unique_ptr<Statement> stmt_;
     long row_;  // rows read so far, counted from the report's first
     bool context_;

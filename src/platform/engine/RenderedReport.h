@@ -39,7 +39,9 @@ struct ReportPage {
 
 class RenderedReport {
   public:
-    RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title, long recordCount);
+    // summary: the query's aggregate pass, which holds the record count, the grand totals and the column
+    // magnitudes.
+    RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title, ReportQuery::Summary summary);
 
     // The request's title as given (the preview window's caption).
     const std::string& title() const { return title_; }
@@ -95,6 +97,7 @@ class RenderedReport {
     std::shared_ptr<const ReportQuery> query_;
     std::string title_;
     long recordCount_;
+    ReportQuery::Summary summary_;
     mutable std::mutex mutex_;  // the preview reads pages while an export runs on another thread
     PageSetup setup_;
     mutable std::shared_ptr<const Layout> layout_;

@@ -67,9 +67,10 @@ void ReportEngine::Run(int action) {
     auto definition = parseReportDefinition(text, locator.resolve(reportFile_).string());
     auto query = std::make_shared<const ReportQuery>(database_, std::move(definition), parameters_,
                                                      selectionFormula_, settings_.procedurePath);
-    const long count = query->count();
-    lastReport_ = std::make_shared<RenderedReport>(query, windowTitle_, count);
-    recordCount_ = count;
+    // One aggregate pass gives the count, the grand totals and the column widths' figures.
+    auto summary = query->summary();
+    recordCount_ = summary.count;
+    lastReport_ = std::make_shared<RenderedReport>(query, windowTitle_, std::move(summary));
 }
 
 }  // namespace hq::engine

@@ -101,8 +101,7 @@ std::unique_ptr<Statement> ReportQuery::rows(long offset, long limit) const {
     return prepare(sql, offset, limit);
 }
 
-std::vector<db::Value> ReportQuery::totals() const {
-    if (definition_.totals.empty()) return {};
+std::string ReportQuery::totalsList() const {
     std::string list;
     for (const auto& t : definition_.totals) {
         const auto* column = definition_.column(t.column);
@@ -110,11 +109,7 @@ std::vector<db::Value> ReportQuery::totals() const {
         list +=
             std::string(list.empty() ? "" : ", ") + (t.function == "count" ? "count(" : "sum(") + sql + ")";
     }
-    auto stmt = prepare(selectSql(list));
-    std::vector<db::Value> values;
-    if (stmt->step())
-        for (int i = 0; i < stmt->columnCount(); ++i) values.push_back(stmt->value(i));
-    return values;
+    return list;
 }
 
 std::unique_ptr<Statement> ReportQuery::groupTotals(std::size_t level) const {
@@ -128,17 +123,7 @@ std::unique_ptr<Statement> ReportQuery::groupTotals(std::size_t level) const {
     return prepare(selectSql(list) + " GROUP BY " + keys);
 }
 
-std::unique_ptr<Statement> ReportQuery::groupKeys() const {
-    std::string keys;
-    for (const auto& g : groupSql_) keys += (keys.empty() ? "" : ", ") + g;
-    std::string sql = selectSql(keys.empty() ? "1" : keys);
-    if (!orderSql_.empty()) sql += " ORDER BY " + orderSql_;
-    return prepare(sql);
-}
-
-std::vector<double> ReportQuery::magnitudes() const {
-    std::vector<double> out(definition_.columns.size(), 0.0);
-    std::vector<std::size_t> asked;
+std::string ReportQuery::magnitudesList(std::vector<std::size_t>& asked) const {
     std::string list;
     for (std::size_t i = 0; i < definition_.columns.size(); ++i) {
         const auto& c = definition_.columns[i];
@@ -150,13 +135,25 @@ std::vector<double> ReportQuery::magnitudes() const {
         list += std::string(list.empty() ? "" : ", ") + (summed ? "sum(abs(" : "max(abs(") + columnSql_[i] + "))";
         asked.push_back(i);
     }
-    if (asked.empty()) return out;
+    return list;
+}
+
+ReportQuery::Summary ReportQuery::summary() const {
+    Summary out;
+    out.magnitudes.assign(definition_.columns.size(), 0.0);
+    std::vector<std::size_t> asked;
+    std::string list = "count(*)";
+    if (const auto totals = totalsList(); !totals.empty()) list += ", " + totals;
+    if (const auto magnitudes = magnitudesList(asked); !magnitudes.empty()) list += ", " + magnitudes;
     auto stmt = prepare(selectSql(list));
-    if (stmt->step())
-        for (std::size_t k = 0; k < asked.size(); ++k) {
-            const auto v = stmt->value(static_cast<int>(k));
-            out[asked[k]] = v.isNull() ? 0.0 : v.toDouble();
-        }
+    if (!stmt->step()) return out;
+    out.count = static_cast<long>(stmt->value(0).toInt());
+    int at = 1;
+    for (std::size_t t = 0; t < definition_.totals.size(); ++t) out.totals.push_back(stmt->value(at++));
+    for (const auto column : asked) {
+        const auto v = stmt->value(at++);
+        out.magnitudes[column] = v.isNull() ? 0.0 : v.toDouble();
+    }
     return out;
 }
 

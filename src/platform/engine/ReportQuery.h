@@ -26,22 +26,29 @@ class ReportQuery {
     const ParameterFields& parameters() const { return parameters_; }
     const std::string& whereSql() const { return where_.sql; }
 
+    // What one aggregate pass over the selection gives, which would otherwise cost a pass over the source
+    // each: the record count; one value per total of the definition; and for each column the largest
+    // magnitude any of its printed figures can reach (sum(abs) where the column is totalled, max(abs) where
+    // it is not; 0 for text and date columns).
+    struct Summary {
+        long count = 0;
+        std::vector<db::Value> totals;
+        std::vector<double> magnitudes;
+    };
+    Summary summary() const;
+
     long count() const;
     // Rows in report order: columns first, then one key per group. limit < 0: every row.
     std::unique_ptr<Statement> rows(long offset, long limit) const;
-    // One value per total of the definition, over every selected record.
-    std::vector<db::Value> totals() const;
     // Subtotals of the group at LEVEL for each distinct key path: keys of levels 0..LEVEL, then one sum
     // per subtotal column.
     std::unique_ptr<Statement> groupTotals(std::size_t level) const;
-    // The group keys alone, one row per record in report order: where groups begin, without the columns.
-    std::unique_ptr<Statement> groupKeys() const;
-    // For each column, the largest magnitude any of its printed figures can reach over the selection:
-    // sum(abs) where the column is totalled, max(abs) where it is not; 0 for text and date columns.
-    std::vector<double> magnitudes() const;
 
   private:
     std::string selectSql(const std::string& list) const;
+    // The aggregate lists of the summary's totals and magnitudes; `asked` gets the columns the magnitudes read.
+    std::string totalsList() const;
+    std::string magnitudesList(std::vector<std::size_t>& asked) const;
     std::unique_ptr<Statement> prepare(const std::string& sql, long offset = 0, long limit = -1) const;
     std::string fieldSql(const std::string& reference, const std::string& where) const;
 

@@ -47,7 +47,7 @@ def first_page(side):
         name = bm["name"]
         if not name.startswith("first_page/"):
             continue
-        rows[name.split("/", 1)[1]] = {"real": bm["real_time"], "cpu": bm["cpu_time"]}
+        rows[name.split("/")[1]] = {"real": bm["real_time"], "cpu": bm["cpu_time"]}
     return rows
 
 def requests(side):

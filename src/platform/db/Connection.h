@@ -80,8 +80,15 @@ class Connection {
 
     void requireOpen() const;
 
+    // Called with every statement a server connection sends, as sent ("?" markers) and with its parameter
+    // values in marker order: benchmarks run the same SQL bare beside the module. Unused by SQLite, whose
+    // own statement trace serves there.
+    using StatementObserver = std::function<void(const std::string& sql, const std::vector<Value>& values)>;
+    void observeStatements(StatementObserver observer) { observer_ = std::move(observer); }
+
   protected:
     std::string path_;
+    StatementObserver observer_;
 };
 
 // The SQLite handle under a connection, or nullptr when it is not an SQLite connection (benchmarks and

@@ -237,6 +237,7 @@ class OdbcStatement final : public Statement {
             }
             if (!SQL_SUCCEEDED(rc)) fail("a parameter cannot be bound");
         }
+        if (connection_.observer_) connection_.observer_(markers_.sql, values_);
         connection_.running(stmt_);
         const SQLRETURN rc = SQLExecute(stmt_);
         connection_.finished(stmt_);

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +17,9 @@
 
 namespace hq::demo {
 namespace {
+
+// Rows sent to the server in one statement while loading.
+constexpr std::size_t kRowsPerBatch = 20000;
 
 struct SchemaObject {
     std::string type, name, sql;
@@ -144,33 +149,48 @@ void writeDemoServer(const std::string& target, const std::string& password, int
         const int columns = rows->fieldCount();
         if (columns == 0) continue;
         std::string names;
-        for (int c = 0; c < columns; ++c) names += (c ? ", " : "") + rows->fieldName(c);
-        // psqlODBC loses step with the server on statements with tens of thousands of parameters.
-        const int perBatch = std::max(1, 4000 / columns);
-        std::string oneRow = "(";
-        for (int c = 0; c < columns; ++c) oneRow += c ? ", ?" : "?";
-        oneRow += ")";
+        std::vector<std::string> keys;
+        for (int c = 0; c < columns; ++c) {
+            names += (c ? ", " : "") + rows->fieldName(c);
+            // Unquoted names are created in lower case, and the rows' keys must match them.
+            std::string key = rows->fieldName(c);
+            for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            keys.push_back(std::move(key));
+        }
+        // A batch of rows travels as one JSON text in one parameter, and the server unpacks it into the
+        // table's own column types: a few statements a table instead of one per few hundred rows.
+        const std::string insert = "INSERT INTO " + o.name + " (" + names + ") SELECT " + names +
+                                   " FROM json_populate_recordset(NULL::" + o.name + ", CAST(? AS json))";
         long loaded = 0;
-        std::vector<db::Value> values;
-        int inBatch = 0;
+        nlohmann::json batch = nlohmann::json::array();
         auto flush = [&] {
-            if (inBatch == 0) return;
-            std::string sql = "INSERT INTO " + o.name + " (" + names + ") VALUES ";
-            for (int r = 0; r < inBatch; ++r) sql += (r ? ", " : "") + oneRow;
+            if (batch.empty()) return;
             try {
-                server->executeNative(sql, db::CursorType::ForwardOnly, values)->eof();
+                server->executeNative(insert, db::CursorType::ForwardOnly, {db::Value(batch.dump())})->eof();
             } catch (const db::DbError& e) {
-                // The description ends with the whole statement, thousands of markers long.
+                // The description would end with the statement and its rows.
                 const auto cut = e.description().find(" [SQL: ");
                 throw std::runtime_error(o.name + ": " + e.description().substr(0, cut));
             }
-            values.clear();
-            inBatch = 0;
+            batch = nlohmann::json::array();
         };
         for (; !rows->eof(); rows->moveNext()) {
-            for (int c = 0; c < columns; ++c) values.push_back(rows->field(c));
+            nlohmann::json row = nlohmann::json::object();
+            for (int c = 0; c < columns; ++c) {
+                const db::Value v = rows->field(c);
+                if (v.isNull()) {
+                    row[keys[c]] = nullptr;
+                } else if (v.isInteger()) {
+                    row[keys[c]] = v.toInt();
+                } else if (v.isReal()) {
+                    row[keys[c]] = v.toDouble();
+                } else {
+                    row[keys[c]] = v.toString();
+                }
+            }
+            batch.push_back(std::move(row));
             ++loaded;
-            if (++inBatch == perBatch) flush();
+            if (batch.size() == kRowsPerBatch) flush();
         }
         flush();
         say(o.name + ": " + std::to_string(loaded) + " rows");

@@ -62,7 +62,9 @@ std::map<std::string, std::string> targetFields(const std::string& target) {
 
 std::string literal(const hq::db::Value& v) {
     if (v.isNull()) return "NULL";
-    if (v.isInteger()) return std::to_string(v.toInt());
+    // The driver sends whole numbers untyped, as text the server types from the context; so does a quoted
+    // literal.
+    if (v.isInteger()) return "'" + std::to_string(v.toInt()) + "'";
     // The module casts real parameters so, for the server would otherwise take their type from the context.
     if (v.isReal()) {
         char text[64];

@@ -98,9 +98,14 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Runs the statements through psql RUNS times; the median of the summed statement times, in ms.
-double psqlMs(const std::vector<Captured>& statements, const std::map<std::string, std::string>& target, int runs) {
-    const std::string script = "/tmp/hq-server-bench.sql";
+// Runs the statements through psql RUNS times; the median of the summed statement times, in ms. The script
+// stays in /tmp/hq-server-bench-NAME.sql, for EXPLAIN ANALYZE by hand.
+double psqlMs(const std::string& name, const std::vector<Captured>& statements,
+              const std::map<std::string, std::string>& target, int runs) {
+    std::string file = name;
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    const std::string script = "/tmp/hq-server-bench-" + file + ".sql";
     {
         std::ofstream out(script);
         out << "\\timing on\n";
@@ -225,7 +230,7 @@ int main(int argc, char** argv) {
         long records = 0;
         const auto statements = capture([&] { records = run(); });
         const double module = moduleMs(run, runs);
-        const double bare = psqlMs(statements, fields, runs);
+        const double bare = psqlMs(name, statements, fields, runs);
         printLine(name, records, statements.size(), module, bare);
         if (bare > 0 && module / bare > worst) {
             worst = module / bare;

@@ -35,6 +35,10 @@ const Case kCases[] = {
      "((\"vwStock\".\"ItemCode\" IN (:_f1, :_f2)) AND (\"vwStock\".\"Stock\" > 0))"},
     {"{vwStock.SDate} >= date(2024, 3, 1)", "(\"vwStock\".\"SDate\" >= '2024-03-01')",
      "(\"vwstock\".\"sdate\" >= '2024-03-01')", "(\"vwStock\".\"SDate\" >= '20240301')"},
+    // A server returns a source's dates as text columns: compared with a date they stay bare, so that the
+    // server can search its date index (case means nothing in a date).
+    {"{vwStock.ItemCode} >= date(2024, 3, 1)", "(\"vwStock\".\"ItemCode\" >= '2024-03-01')",
+     "(\"vwstock\".\"itemcode\" >= '2024-03-01')", "(\"vwStock\".\"ItemCode\" >= '20240301')"},
 };
 
 TEST(FormulaDialects, EmitsEachDialect) {

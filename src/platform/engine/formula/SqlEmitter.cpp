@@ -84,7 +84,12 @@ class Emitter {
     }
 
     void compare(const BoundExpr& e) {
-        const bool text = e.children[0]->type == ValueType::Text || e.children[1]->type == ValueType::Text;
+        const auto& a = *e.children[0];
+        const auto& b = *e.children[1];
+        // Dates compare as ISO texts, where case means nothing: a text column compared with a date is left
+        // bare, so that the database can search its date index.
+        const bool date = a.type == ValueType::Date || b.type == ValueType::Date;
+        const bool text = !date && (a.type == ValueType::Text || b.type == ValueType::Text);
         put("(");
         side(*e.children[0], text);
         put(" ");

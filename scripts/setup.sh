@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev sqlite3 nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev qt6-base-dev libxlsxwriter-dev fonts-dejavu-core xvfb xauth unzip
-          unixodbc-dev odbc-postgresql postgresql)
+          unixodbc-dev odbc-postgresql postgresql clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

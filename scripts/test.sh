@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Sources that do not match .clang-format fail the run before any test does.
+scripts/check-format.sh
 if [ -z "${HQ_TEST_PG:-}" ] && ls -d /usr/lib/postgresql/*/bin >/dev/null 2>&1; then
   pg_dir=$(mktemp -d /tmp/hq-pg.XXXXXX)
   trap 'scripts/pg-test-server.sh stop "$pg_dir"' EXIT

@@ -49,10 +49,11 @@ position AS (
                                                 WHERE f.ItemID = sold.ItemID AND f.Month < asOn.MonthKey)), 0)
                 ELSE coalesce((SELECT sum(e.Stock)
                                FROM places p
-                               CROSS APPLY (SELECT TOP 1 f.Stock FROM MOStockMonthEnd f
-                                            WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
-                                              AND f.Month < asOn.MonthKey
-                                            ORDER BY f.Month DESC) e), 0) END
+                               JOIN MOStockMonthEnd e
+                                 ON e.ItemID = sold.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
+                                AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                               WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind
+                                                 AND f.PlaceID = p.PlaceID AND f.Month < asOn.MonthKey)), 0) END
            + coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
                        LEFT JOIN aShops s ON s.ShopID = m.ShopID
                        LEFT JOIN aGodown g ON g.GodownID = m.GodownID

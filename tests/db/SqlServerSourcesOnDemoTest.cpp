@@ -25,7 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Params = std::map<std::string, std::string>;  // lower-case name without ":", value as the request gives it
+using Params =
+    std::map<std::string, std::string>;  // lower-case name without ":", value as the request gives it
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,9 +67,10 @@ std::string civilFromDays(long z) {
 bool parseDate(sqlite3_value* v, int& y, int& m, int& d) {
     if (sqlite3_value_type(v) == SQLITE_NULL) return false;
     std::string s = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    if (s.size() == 8 && std::all_of(s.begin(), s.end(), ::isdigit)) s = s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2);
-    return s.size() >= 10 && std::sscanf(s.c_str(), "%4d-%2d-%2d", &y, &m, &d) == 3 && m >= 1 && m <= 12 && d >= 1 &&
-           d <= 31;
+    if (s.size() == 8 && std::all_of(s.begin(), s.end(), ::isdigit))
+        s = s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2);
+    return s.size() >= 10 && std::sscanf(s.c_str(), "%4d-%2d-%2d", &y, &m, &d) == 3 && m >= 1 && m <= 12 &&
+           d >= 1 && d <= 31;
 }
 
 void resultText(sqlite3_context* ctx, const std::string& s) {
@@ -83,7 +85,8 @@ void tsqlDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void tsqlDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     int y, m, d;
-    if (sqlite3_value_type(argv[1]) == SQLITE_NULL || !parseDate(argv[2], y, m, d)) return sqlite3_result_null(ctx);
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL || !parseDate(argv[2], y, m, d))
+        return sqlite3_result_null(ctx);
     const long n = sqlite3_value_int64(argv[1]);
     const std::string unit = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     if (unit == "day") return resultText(ctx, civilFromDays(daysFromCivil(y, m, d) + n));
@@ -140,7 +143,8 @@ std::string joinTexts(const std::string& sql) {
         if (c == '+' && !literal) {
             const auto left = out.find_last_not_of(" \n");
             const auto right = sql.find_first_not_of(" \n", i + 1);
-            if ((left != std::string::npos && out[left] == '\'') || (right != std::string::npos && sql[right] == '\'')) {
+            if ((left != std::string::npos && out[left] == '\'') ||
+                (right != std::string::npos && sql[right] == '\'')) {
                 out += "||";
                 continue;
             }
@@ -206,7 +210,8 @@ Result run(sqlite3* db, const std::string& sql, const Params& params, bool texts
         else
             sqlite3_bind_text(stmt, i, v.c_str(), -1, SQLITE_TRANSIENT);
     }
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c) result.columns.emplace_back(sqlite3_column_name(stmt, c));
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+        result.columns.emplace_back(sqlite3_column_name(stmt, c));
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         std::string row;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
@@ -247,7 +252,8 @@ class SqlServerSourcesOnDemo : public ::testing::Test {
         sqlite3_create_function(db_, "tsql_date", 1, flags, nullptr, tsqlDate, nullptr, nullptr);
         sqlite3_create_function(db_, "tsql_dateadd", 3, flags, nullptr, tsqlDateAdd, nullptr, nullptr);
         sqlite3_create_function(db_, "tsql_datediff", 3, flags, nullptr, tsqlDateDiff, nullptr, nullptr);
-        sqlite3_create_function(db_, "tsql_DATEFROMPARTS", 3, flags, nullptr, tsqlDateFromParts, nullptr, nullptr);
+        sqlite3_create_function(db_, "tsql_DATEFROMPARTS", 3, flags, nullptr, tsqlDateFromParts, nullptr,
+                                nullptr);
         sqlite3_create_function(db_, "tsql_YEAR", 1, flags, nullptr, tsqlDatePart<0>, nullptr, nullptr);
         sqlite3_create_function(db_, "tsql_MONTH", 1, flags, nullptr, tsqlDatePart<1>, nullptr, nullptr);
         sqlite3_create_function(db_, "tsql_DAY", 1, flags, nullptr, tsqlDatePart<2>, nullptr, nullptr);
@@ -274,74 +280,156 @@ const Case kCases[] = {
     {"spGodownBinCard", {{"fromdate", "20240301"}}},
     {"spShopBinCard", {{"fromdate", "20230101"}}},
     {"spGodownExpiryWiseStock",
-     {{"intgodownid", "1"}, {"dtexpirydate", "2022-01-01"}, {"dtexpirydateto", "2026-01-01"}, {"intitemid", "0"},
-      {"openingstockyesno", "0"}, {"negativestockyesno", "0"}, {"strbrand", ""}, {"strcategoryids", ""}}},
+     {{"intgodownid", "1"},
+      {"dtexpirydate", "2022-01-01"},
+      {"dtexpirydateto", "2026-01-01"},
+      {"intitemid", "0"},
+      {"openingstockyesno", "0"},
+      {"negativestockyesno", "0"},
+      {"strbrand", ""},
+      {"strcategoryids", ""}}},
     {"spShopExpiryWiseStock",
-     {{"intshopid", "1"}, {"dtexpirydate", "2022-01-01"}, {"dtexpirydateto", "2026-01-01"}, {"intitemid", "0"},
-      {"openingstockyesno", "1"}, {"negativestockyesno", "0"}}},
+     {{"intshopid", "1"},
+      {"dtexpirydate", "2022-01-01"},
+      {"dtexpirydateto", "2026-01-01"},
+      {"intitemid", "0"},
+      {"openingstockyesno", "1"},
+      {"negativestockyesno", "0"}}},
     {"spGodownLocationStock",
-     {{"intgodownid", "1"}, {"intlocationid", "0"}, {"intitemid", "0"}, {"strbrandname", ""},
-      {"stritemcategoryids", ""}, {"openingstockyesno", "0"}, {"negativestockyesno", "0"}}},
+     {{"intgodownid", "1"},
+      {"intlocationid", "0"},
+      {"intitemid", "0"},
+      {"strbrandname", ""},
+      {"stritemcategoryids", ""},
+      {"openingstockyesno", "0"},
+      {"negativestockyesno", "0"}}},
     {"spShopLocationStock",
-     {{"intshopid", "2"}, {"intlocationid", "0"}, {"intitemid", "0"}, {"strbrandname", ""},
-      {"stritemcategoryids", "1,2,3"}, {"openingstockyesno", "0"}, {"negativestockyesno", "0"}}},
+     {{"intshopid", "2"},
+      {"intlocationid", "0"},
+      {"intitemid", "0"},
+      {"strbrandname", ""},
+      {"stritemcategoryids", "1,2,3"},
+      {"openingstockyesno", "0"},
+      {"negativestockyesno", "0"}}},
     {"spGodownPriceList", {{"intgodownid", "0"}, {"strcategoryid", ""}, {"itemid", "0"}, {"strbrand", ""}}},
-    {"spGodownPriceList", {{"intgodownid", "1"}, {"strcategoryid", "1, 2"}, {"itemid", "0"}, {"strbrand", "Sony"}}},
+    {"spGodownPriceList",
+     {{"intgodownid", "1"}, {"strcategoryid", "1, 2"}, {"itemid", "0"}, {"strbrand", "Sony"}}},
     {"spInventoryAgeAnalysis", {{"intcompanyid", "1"}, {"intdepid", "0"}}},
     {"spInventoryAgeAnalysis", {{"intcompanyid", "1"}, {"intdepid", "1"}, {"stragedate", "2023-12-31"}}},
     {"spInventoryForecast",
-     {{"intduration", "24"}, {"bitdurationindays", "0"}, {"strdepartmentid", ""}, {"strcategoryid", ""},
+     {{"intduration", "24"},
+      {"bitdurationindays", "0"},
+      {"strdepartmentid", ""},
+      {"strcategoryid", ""},
       {"strforecastfrom", "20240131"}}},
     {"spInventoryForecast",
-     {{"intduration", "900"}, {"bitdurationindays", "1"}, {"strdepartmentid", "2"}, {"strcategoryid", ""},
+     {{"intduration", "900"},
+      {"bitdurationindays", "1"},
+      {"strdepartmentid", "2"},
+      {"strcategoryid", ""},
       {"strforecastfrom", "20240315"}}},
     {"spInventoryForecastAdvanced",
-     {{"companyid", "1"}, {"departmentid", "0"}, {"strcategoryid", ""}, {"stritemid", "0"}, {"date", "20240301"}}},
+     {{"companyid", "1"},
+      {"departmentid", "0"},
+      {"strcategoryid", ""},
+      {"stritemid", "0"},
+      {"date", "20240301"}}},
     {"spInventoryForecastAdvanced",
-     {{"companyid", "1"}, {"departmentid", "2"}, {"strcategoryid", "1,2,3,4"}, {"stritemid", "0"},
+     {{"companyid", "1"},
+      {"departmentid", "2"},
+      {"strcategoryid", "1,2,3,4"},
+      {"stritemid", "0"},
       {"date", "20231115"}}},
     {"spInventoryValuation",
-     {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "0"}, {"intgodownid", "0"},
+     {{"intcompanyid", "1"},
+      {"intdepartmentid", "0"},
+      {"intshopid", "0"},
+      {"intgodownid", "0"},
       {"strondate", "20230630"}}},
     {"spInventoryValuation",
      {{"intcompanyid", "1"}, {"intdepartmentid", "1"}, {"intshopid", "0"}, {"intgodownid", "0"}}},
     {"spInventoryValueAsOnDate",
-     {{"intcompanyid", "1"}, {"intdepartmentid", "1"}, {"intshopid", "0"}, {"intgodownid", "0"},
+     {{"intcompanyid", "1"},
+      {"intdepartmentid", "1"},
+      {"intshopid", "0"},
+      {"intgodownid", "0"},
       {"strondate", "20230630"}}},
     {"spInventoryValueAsOnDate",
-     {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "3"}, {"intgodownid", "0"},
+     {{"intcompanyid", "1"},
+      {"intdepartmentid", "0"},
+      {"intshopid", "3"},
+      {"intgodownid", "0"},
       {"strondate", "20240331"}}},
     {"spItemPriceList",
-     {{"intcompid", "1"}, {"intdeptid", "0"}, {"intshopid", "0"}, {"stritemcate", ""}, {"intitemid", "0"},
-      {"intactive", "1"}, {"strbrand", ""}, {"intstock", "0"}}},
+     {{"intcompid", "1"},
+      {"intdeptid", "0"},
+      {"intshopid", "0"},
+      {"stritemcate", ""},
+      {"intitemid", "0"},
+      {"intactive", "1"},
+      {"strbrand", ""},
+      {"intstock", "0"}}},
     {"spItemPriceList",
-     {{"intcompid", "1"}, {"intdeptid", "3"}, {"intshopid", "0"}, {"stritemcate", ""}, {"intitemid", "0"},
-      {"intactive", "0"}, {"strbrand", " in ['Sony','L''Oréal']"}, {"intstock", "1"}}},
+     {{"intcompid", "1"},
+      {"intdeptid", "3"},
+      {"intshopid", "0"},
+      {"stritemcate", ""},
+      {"intitemid", "0"},
+      {"intactive", "0"},
+      {"strbrand", " in ['Sony','L''Oréal']"},
+      {"intstock", "1"}}},
     {"spItemPriceList",
-     {{"intcompid", "1"}, {"intdeptid", "0"}, {"intshopid", "2"}, {"stritemcate", "1,2,3,4,5,6"}, {"intitemid", "0"},
-      {"intactive", "0"}, {"strbrand", ""}, {"intstock", "0"}}},
-    {"spPurchaseandSalesItemwise", {{"strfromdate", "20230101"}, {"strtodate", "20230331"}, {"departmentid", ""}}},
-    {"spPurchaseandSalesItemwise", {{"strfromdate", "20230101"}, {"strtodate", "20231231"}, {"departmentid", "1"}}},
+     {{"intcompid", "1"},
+      {"intdeptid", "0"},
+      {"intshopid", "2"},
+      {"stritemcate", "1,2,3,4,5,6"},
+      {"intitemid", "0"},
+      {"intactive", "0"},
+      {"strbrand", ""},
+      {"intstock", "0"}}},
+    {"spPurchaseandSalesItemwise",
+     {{"strfromdate", "20230101"}, {"strtodate", "20230331"}, {"departmentid", ""}}},
+    {"spPurchaseandSalesItemwise",
+     {{"strfromdate", "20230101"}, {"strtodate", "20231231"}, {"departmentid", "1"}}},
     {"spReorderLevelForecasting", {{"asondate", "20231015"}}},
     {"spStockBalancingCompanyWise",
      {{"strfromdate", "20230301"}, {"strtodate", "20230331"}, {"intactive", "0"}, {"strtype", "V"}}},
     {"spStockBalancingGodownWise",
-     {{"strfromdate", "20230301"}, {"strtodate", "20230331"}, {"intactive", "1"}, {"strtype", "Q"},
+     {{"strfromdate", "20230301"},
+      {"strtodate", "20230331"},
+      {"intactive", "1"},
+      {"strtype", "Q"},
       {"intgodownid", "0"}}},
     {"spStockBalancingShopWise",
-     {{"strfromdate", "20230301"}, {"strtodate", "20230331"}, {"intactive", "0"}, {"strtype", "Q"},
+     {{"strfromdate", "20230301"},
+      {"strtodate", "20230331"},
+      {"intactive", "0"},
+      {"strtype", "Q"},
       {"intshopid", "2"}}},
     {"spTotalItemFlow",
-     {{"strcategoryid", ""}, {"strbrandid", ""}, {"intitemid", "0"}, {"strfromdate", "2023-03-01"},
-      {"strtodate", "2023-03-31"}, {"strshopid", ""}, {"strgodownid", ""}}},
+     {{"strcategoryid", ""},
+      {"strbrandid", ""},
+      {"intitemid", "0"},
+      {"strfromdate", "2023-03-01"},
+      {"strtodate", "2023-03-31"},
+      {"strshopid", ""},
+      {"strgodownid", ""}}},
     {"spTotalItemFlow",
-     {{"strcategoryid", "1,2,3"}, {"strbrandid", "1, 2"}, {"intitemid", "0"}, {"strfromdate", "2023-03-01"},
-      {"strtodate", "2023-06-30"}, {"strshopid", "1,2"}, {"strgodownid", "1"}}},
+     {{"strcategoryid", "1,2,3"},
+      {"strbrandid", "1, 2"},
+      {"intitemid", "0"},
+      {"strfromdate", "2023-03-01"},
+      {"strtodate", "2023-06-30"},
+      {"strshopid", "1,2"},
+      {"strgodownid", "1"}}},
     {"spcompstockout", {{"strcategory", ""}, {"intdeptid", "0"}}},
     {"spcompstockout", {{"strcategory", ""}, {"intdeptid", "1"}}},
-    {"sptotalinventory", {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "0"}, {"intgodownid", "0"}}},
-    {"sptotalinventory", {{"intcompanyid", "1"}, {"intdepartmentid", "1"}, {"intshopid", "0"}, {"intgodownid", "0"}}},
-    {"sptotalinventory", {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "0"}, {"intgodownid", "2"}}},
+    {"sptotalinventory",
+     {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "0"}, {"intgodownid", "0"}}},
+    {"sptotalinventory",
+     {{"intcompanyid", "1"}, {"intdepartmentid", "1"}, {"intshopid", "0"}, {"intgodownid", "0"}}},
+    {"sptotalinventory",
+     {{"intcompanyid", "1"}, {"intdepartmentid", "0"}, {"intshopid", "0"}, {"intgodownid", "2"}}},
 };
 
 TEST_F(SqlServerSourcesOnDemo, EveryFunctionReturnsTheRowsOfItsSource) {
@@ -349,14 +437,17 @@ TEST_F(SqlServerSourcesOnDemo, EveryFunctionReturnsTheRowsOfItsSource) {
     std::map<std::string, int> covered;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
-        const Result expected = run(db_, readFile(db / "procedures" / (std::string(c.source) + ".sql")), c.params, false);
+        const Result expected =
+            run(db_, readFile(db / "procedures" / (std::string(c.source) + ".sql")), c.params, false);
         const Result actual =
-            run(db_, asSqlite(readFile(db / "sqlserver" / "procedures" / (std::string(c.source) + ".sql"))), c.params, true);
+            run(db_, asSqlite(readFile(db / "sqlserver" / "procedures" / (std::string(c.source) + ".sql"))),
+                c.params, true);
         EXPECT_EQ(actual.columns, expected.columns);
         EXPECT_EQ(actual.rows.size(), expected.rows.size());
         EXPECT_TRUE(actual.rows == expected.rows);
         if (actual.rows != expected.rows) {
-            const auto diff = std::mismatch(actual.rows.begin(), actual.rows.end(), expected.rows.begin(), expected.rows.end());
+            const auto diff = std::mismatch(actual.rows.begin(), actual.rows.end(), expected.rows.begin(),
+                                            expected.rows.end());
             if (diff.first != actual.rows.end()) ADD_FAILURE() << "function: " << *diff.first;
             if (diff.second != expected.rows.end()) ADD_FAILURE() << "source:   " << *diff.second;
         }

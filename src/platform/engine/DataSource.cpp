@@ -141,7 +141,8 @@ DataSource::ProcedureText DataSource::procedureText(db::Connection& db, const st
     std::sort(parameters.begin(), parameters.end(), parameterOrder);
     std::string stem = file.stem().string();
     if (stem.empty()) stem = name;
-    const std::string function = dialect.quoteIdentifier(kServerFunctionSchema) + "." + dialect.quoteIdentifier(stem);
+    const std::string function =
+        dialect.quoteIdentifier(kServerFunctionSchema) + "." + dialect.quoteIdentifier(stem);
     std::string arguments, nulls;
     for (const auto& p : parameters) {
         arguments += (arguments.empty() ? "" : ", ") + p;

@@ -43,7 +43,8 @@ class DataSource {
                                 const std::filesystem::path& file) const;
     void addTables(db::Connection& db, const std::filesystem::path& procedurePath);
     void addProcedure(db::Connection& db, const std::filesystem::path& procedurePath);
-    std::filesystem::path procedureFile(const std::string& name, const std::filesystem::path& procedurePath) const;
+    std::filesystem::path procedureFile(const std::string& name,
+                                        const std::filesystem::path& procedurePath) const;
 
     const ReportDefinition& definition_;
     formula::Catalog catalog_;

@@ -77,7 +77,9 @@ class RecordingConnection final : public db::Connection {
                 if (std::find(names_.begin(), names_.end(), n) == names_.end()) names_.push_back(n);
         }
         const std::vector<std::string>& parameterNames() const override { return names_; }
-        void bind(const std::string& name, const db::Value& value) override { prepared_->bound[name] = value; }
+        void bind(const std::string& name, const db::Value& value) override {
+            prepared_->bound[name] = value;
+        }
         bool step() override { return !stepped_ && (stepped_ = true); }
         int columnCount() const override { return static_cast<int>(columns_.size()); }
         std::string columnName(int i) const override { return columns_.at(static_cast<std::size_t>(i)); }
@@ -118,7 +120,8 @@ class SchemaDatabase {
         }
         for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i)
             shape.parameters.emplace_back(sqlite3_bind_parameter_name(stmt, i));
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) shape.columns.emplace_back(sqlite3_column_name(stmt, i));
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            shape.columns.emplace_back(sqlite3_column_name(stmt, i));
         sqlite3_finalize(stmt);
         return shape;
     }
@@ -154,17 +157,21 @@ TEST(SqlServerSources, ReportSelectsFromTheInstalledFunctionWithItsValuesBound) 
 
     EXPECT_EQ(query.count(), 0);
     const auto& count = *db->prepared.back();
-    EXPECT_EQ(count.sql,
-              "SELECT count(*) FROM \"hqreports\".\"spStockBalancingShopWise\"(:intActive, :intShopID, :strFromDate, "
-              ":strToDate, :strType) AS \"spStockBalancingShopWise\" WHERE (spStockBalancingShopWise.ItemID IN "
-              "(SELECT ItemID FROM aItem WHERE CompanyID = :intCompanyId)) AND "
-              "((\"spStockBalancingShopWise\".\"ShopName\" = :_f1))");
+    EXPECT_EQ(
+        count.sql,
+        "SELECT count(*) FROM \"hqreports\".\"spStockBalancingShopWise\"(:intActive, :intShopID, "
+        ":strFromDate, "
+        ":strToDate, :strType) AS \"spStockBalancingShopWise\" WHERE (spStockBalancingShopWise.ItemID IN "
+        "(SELECT ItemID FROM aItem WHERE CompanyID = :intCompanyId)) AND "
+        "((\"spStockBalancingShopWise\".\"ShopName\" = :_f1))");
     // The values the SQLite source gets: whole numbers (yyyymmdd dates too) as numbers, the rest as text.
-    const std::map<std::string, db::Value> expected = {
-        {":intActive", db::Value(1LL)},          {":intShopID", db::Value(3LL)},
-        {":strFromDate", db::Value(20240101LL)}, {":strToDate", db::Value(20240131LL)},
-        {":strType", db::Value("Q")},            {":intCompanyId", db::Value(1LL)},
-        {":_f1", db::Value("Karama")}};
+    const std::map<std::string, db::Value> expected = {{":intActive", db::Value(1LL)},
+                                                       {":intShopID", db::Value(3LL)},
+                                                       {":strFromDate", db::Value(20240101LL)},
+                                                       {":strToDate", db::Value(20240131LL)},
+                                                       {":strType", db::Value("Q")},
+                                                       {":intCompanyId", db::Value(1LL)},
+                                                       {":_f1", db::Value("Karama")}};
     ASSERT_EQ(count.bound.size(), expected.size());
     for (const auto& [name, value] : expected) {
         SCOPED_TRACE(name);
@@ -176,7 +183,8 @@ TEST(SqlServerSources, ReportSelectsFromTheInstalledFunctionWithItsValuesBound) 
     // A page of rows pages on the server's terms around the same FROM.
     query.rows(40, 20);
     const std::string& rows = db->prepared.back()->sql;
-    EXPECT_NE(rows.find(" FROM \"hqreports\".\"spStockBalancingShopWise\"(:intActive, :intShopID, "), std::string::npos)
+    EXPECT_NE(rows.find(" FROM \"hqreports\".\"spStockBalancingShopWise\"(:intActive, :intShopID, "),
+              std::string::npos)
         << rows;
     EXPECT_NE(rows.find(" OFFSET :_offset ROWS FETCH NEXT :_limit ROWS ONLY"), std::string::npos) << rows;
     EXPECT_EQ(db->prepared.back()->bound.at(":_offset").toInt(), 40);
@@ -190,7 +198,8 @@ TEST(SqlServerSources, TableFromASourceJoinsTheFunctionUnderTheTableName) {
     EXPECT_EQ(db->prepared[0]->sql, "SELECT TOP 0 * FROM \"hqreports\".\"spGodownBinCard\"(NULL)");
     query.count();
     const auto& count = *db->prepared.back();
-    EXPECT_EQ(count.sql.rfind("SELECT count(*) FROM \"hqreports\".\"spGodownBinCard\"(:fromdate) AS \"vwGdnBincard\"", 0),
+    EXPECT_EQ(count.sql.rfind(
+                  "SELECT count(*) FROM \"hqreports\".\"spGodownBinCard\"(:fromdate) AS \"vwGdnBincard\"", 0),
               0u)
         << count.sql;
     // The report declares the from date a text: it reaches the function as the text it was given.
@@ -216,7 +225,8 @@ std::string bareSql(const std::string& sql) {
             if (i == std::string::npos) break;
         } else if (sql[i] == '\'') {
             std::size_t j = i + 1;
-            while (j < sql.size() && !(sql[j] == '\'' && (j + 1 >= sql.size() || sql[j + 1] != '\''))) j += sql[j] == '\'' ? 2 : 1;
+            while (j < sql.size() && !(sql[j] == '\'' && (j + 1 >= sql.size() || sql[j + 1] != '\'')))
+                j += sql[j] == '\'' ? 2 : 1;
             out += "''";
             i = j + 1;
         } else {
@@ -247,7 +257,9 @@ std::size_t skipSpace(const std::string& s, std::size_t i) {
 }
 
 bool wordAt(const std::string& s, std::size_t i, const std::string& word) {
-    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@'; };
+    const auto isName = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@';
+    };
     return upper(s.substr(i, word.size())) == word && (i == 0 || !isName(s[i - 1])) &&
            (i + word.size() >= s.size() || !isName(s[i + word.size()]));
 }
@@ -308,12 +320,14 @@ TEST(SqlServerSources, EveryFileDefinesTheFunctionTheEngineCalls) {
     const auto names = sourceNames();
     ASSERT_EQ(names.size(), 22u);
     std::set<std::string> serverFiles;
-    for (const auto& entry : fs::directory_iterator(kServerProcedures)) serverFiles.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(kServerProcedures))
+        serverFiles.insert(entry.path().filename().string());
     const std::string install = readFile(kSource / "db" / "sqlserver" / "install.sql");
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(serverFiles.erase(name + ".sql")) << "no db/sqlserver/procedures/" << name << ".sql";
-        EXPECT_NE(install.find(":r procedures/" + name + ".sql\n"), std::string::npos) << "not in install.sql";
+        EXPECT_NE(install.find(":r procedures/" + name + ".sql\n"), std::string::npos)
+            << "not in install.sql";
 
         const std::string text = readFile(kServerProcedures / (name + ".sql"));
         const FunctionText function = readFunction(text);
@@ -349,16 +363,18 @@ std::vector<std::string> batches(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         std::string trimmed = line;
-        trimmed.erase(std::remove_if(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isspace(c); }),
-                      trimmed.end());
+        trimmed.erase(
+            std::remove_if(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isspace(c); }),
+            trimmed.end());
         if (upper(trimmed) == "GO") {
             out.emplace_back();
         } else {
             out.back() += line + "\n";
         }
     }
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [](const std::string& b) { return b.find_first_not_of(" \r\n\t") == std::string::npos; }),
+    out.erase(std::remove_if(
+                  out.begin(), out.end(),
+                  [](const std::string& b) { return b.find_first_not_of(" \r\n\t") == std::string::npos; }),
               out.end());
     return out;
 }
@@ -366,13 +382,24 @@ std::vector<std::string> batches(const std::string& text) {
 // Values for the parameters of every source: a period of the demo's second year, company 1, no further
 // restriction, quantities.
 db::Value liveValue(const std::string& name) {
-    static const std::map<std::string, std::string> kValues = {
-        {":fromdate", "20230401"},     {":strfromdate", "20230401"},  {":strtodate", "20230430"},
-        {":strondate", "20230430"},    {":asondate", "20230430"},     {":date", "20230430"},
-        {":strforecastfrom", "20230430"}, {":dtexpirydate", "2023-01-01"}, {":dtexpirydateto", "2025-12-31"},
-        {":strtype", "Q"},             {":intduration", "2"},         {":bitdurationindays", "0"},
-        {":intcompanyid", "1"},        {":intcompid", "1"},           {":companyid", "1"},
-        {":intgodownid", "1"},         {":intshopid", "1"},           {":strstockdate", "20230430"}};
+    static const std::map<std::string, std::string> kValues = {{":fromdate", "20230401"},
+                                                               {":strfromdate", "20230401"},
+                                                               {":strtodate", "20230430"},
+                                                               {":strondate", "20230430"},
+                                                               {":asondate", "20230430"},
+                                                               {":date", "20230430"},
+                                                               {":strforecastfrom", "20230430"},
+                                                               {":dtexpirydate", "2023-01-01"},
+                                                               {":dtexpirydateto", "2025-12-31"},
+                                                               {":strtype", "Q"},
+                                                               {":intduration", "2"},
+                                                               {":bitdurationindays", "0"},
+                                                               {":intcompanyid", "1"},
+                                                               {":intcompid", "1"},
+                                                               {":companyid", "1"},
+                                                               {":intgodownid", "1"},
+                                                               {":intshopid", "1"},
+                                                               {":strstockdate", "20230430"}};
     std::string key = name;
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const auto it = kValues.find(key);

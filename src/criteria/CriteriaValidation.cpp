@@ -8,7 +8,6 @@
 #include "entry/BasHQReports.h"
 #include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
-#include "reports/ReportRequest.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {
@@ -114,14 +113,6 @@ std::string readLocationCaption(frmInventrotyReports& w) {
     return caption;
 }
 
-bool isInventoryReportNode(const frmInventrotyReports& w) {
-    // With no node selected OK has no report to make: a normal press, not a fault.
-    const auto& tvw = w.tree();
-    const forms::TreeNode* node = tvw.selectedNode();
-    const forms::TreeNode* parent = node && !node->parent.empty() ? tvw.find(node->parent) : nullptr;
-    return parent && parent->key == "inv";
-}
-
 }  // namespace
 
 void refuse(frmInventrotyReports& w, const std::string& message, const char* focus) {
@@ -154,20 +145,6 @@ bool validateCriteria(frmInventrotyReports& w) {
     // Again: ticking the box above may have been undone by the reactions that ran since.
     tickAllCategoriesWhenNoneChosen(w);
     return true;
-}
-
-void cmdOk_Click(frmInventrotyReports& w) {
-    try {
-        if (validateCriteria(w) && isInventoryReportNode(w)) GenerateReport(w);
-    } catch (...) {
-        logCurrentError(w.name(), "cmdok_Click ", "N/A", true);
-    }
-    // Also when the selected node is no inventory report: the hourglass must not outlive the press.
-    setPointer(desktop::MousePointer::Default);
-}
-
-void wireOkAction(frmInventrotyReports& w) {
-    w.button("cmdOk").on.click = [&w] { cmdOk_Click(w); };
 }
 
 }  // namespace hq::criteria

@@ -25,10 +25,6 @@ bool validateCriteria(frmInventrotyReports& w);
 // head-office login, else the login's department. Set by validateCriteria.
 const std::string& locationCaption(const frmInventrotyReports& w);
 
-// The OK button: the checks, then report generation for a report of the inventory group.
-void cmdOk_Click(frmInventrotyReports& w);
-void wireOkAction(frmInventrotyReports& w);
-
 // The scope checks of OK (ScopeChecks.cpp): a user group limited to particular shops or godowns must name
 // one. False after a refusal.
 bool passesScopeChecks(frmInventrotyReports& w);

@@ -1,5 +1,4 @@
 #include "criteria/CriteriaCascades.h"
-#include "criteria/CriteriaValidation.h"
 #include "window/WindowHooks.h"
 
 namespace hq::criteria {
@@ -16,7 +15,6 @@ void wireCascades(frmInventrotyReports& w) {
 
 namespace {
 const WindowWiringRegistrar cascades("criteria.cascades", &wireCascades);
-const WindowWiringRegistrar okAction("criteria.ok", &wireOkAction);
 }  // namespace
 
 }  // namespace hq::criteria

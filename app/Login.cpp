@@ -89,10 +89,11 @@ bool isSqlite(const db::Connection& connection) {
 }
 
 bool hasTable(db::Connection& connection, const char* table) {
-    const char* sql = isSqlite(connection)
-                          ? "select count(*) from sqlite_master where type in ('table', 'view') and name = ? "
-                            "collate nocase"
-                          : "select count(*) from information_schema.tables where lower(table_name) = lower(?)";
+    const char* sql =
+        isSqlite(connection)
+            ? "select count(*) from sqlite_master where type in ('table', 'view') and name = ? "
+              "collate nocase"
+            : "select count(*) from information_schema.tables where lower(table_name) = lower(?)";
     return connection.executeNative(sql, db::CursorType::ForwardOnly, {db::Value(std::string(table))})
                ->field(0)
                .toInt() > 0;

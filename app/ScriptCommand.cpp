@@ -32,7 +32,9 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-[[noreturn]] void fail(int line, const std::string& message) { throw ScriptSyntaxError{line, message}; }
+[[noreturn]] void fail(int line, const std::string& message) {
+    throw ScriptSyntaxError{line, message};
+}
 
 std::string need(std::string_view word, int line, const char* what) {
     if (word.empty()) fail(line, std::string("missing ") + what);
@@ -87,10 +89,12 @@ std::optional<ScriptCommand> parseScriptLine(std::string_view raw, int lineNumbe
     cmd.line = lineNumber;
     const std::string verb(nextWord(rest));
     static const std::map<std::string, Verb> simple = {
-        {"select", Verb::Select}, {"choose", Verb::Choose}, {"type", Verb::Type},   {"check", Verb::Check},
-        {"tick", Verb::Tick},     {"untick", Verb::Untick}, {"option", Verb::Option}, {"date", Verb::Date},
-        {"key", Verb::Key},       {"leave", Verb::Leave},   {"click", Verb::Click}, {"ok", Verb::Ok},
-        {"cancel", Verb::Cancel}, {"pick", Verb::Pick},     {"print", Verb::Print}, {"export", Verb::Export}};
+        {"select", Verb::Select}, {"choose", Verb::Choose}, {"type", Verb::Type},
+        {"check", Verb::Check},   {"tick", Verb::Tick},     {"untick", Verb::Untick},
+        {"option", Verb::Option}, {"date", Verb::Date},     {"key", Verb::Key},
+        {"leave", Verb::Leave},   {"click", Verb::Click},   {"ok", Verb::Ok},
+        {"cancel", Verb::Cancel}, {"pick", Verb::Pick},     {"print", Verb::Print},
+        {"export", Verb::Export}};
     if (verb == "fetch") {
         parseFetch(cmd, rest, lineNumber);
         return cmd;

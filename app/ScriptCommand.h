@@ -9,16 +9,37 @@
 namespace hq::app {
 
 enum class Verb {
-    Select, Choose, Type, Check, Tick, Untick, Option, Date, Key, Leave, Click, Ok, Cancel, Pick,
-    FetchOn, FetchType, FetchSort, FetchSearch, FetchRow, FetchOk, FetchClose, Print, Export
+    Select,
+    Choose,
+    Type,
+    Check,
+    Tick,
+    Untick,
+    Option,
+    Date,
+    Key,
+    Leave,
+    Click,
+    Ok,
+    Cancel,
+    Pick,
+    FetchOn,
+    FetchType,
+    FetchSort,
+    FetchSearch,
+    FetchRow,
+    FetchOk,
+    FetchClose,
+    Print,
+    Export
 };
 
 struct ScriptCommand {
     int line = 0;
     Verb verb = Verb::Select;
-    std::string control;             // the control, list, picker or column the command names
-    std::string text;                // the rest of the line
-    std::optional<int> index;        // "#N" entries, check states, key codes, grid rows
+    std::string control;       // the control, list, picker or column the command names
+    std::string text;          // the rest of the line
+    std::optional<int> index;  // "#N" entries, check states, key codes, grid rows
 };
 
 struct ScriptSyntaxError {

@@ -5,7 +5,6 @@
 
 #include "ScriptWindow.h"
 #include "components/FaultDetails.h"
-#include "window/frmInventrotyReports.h"
 #include "entry/BasHQReports.h"
 #include "entry/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
@@ -19,6 +18,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/UserActions.h"
+#include "window/frmInventrotyReports.h"
 
 namespace hq::app {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/forms/Form.h"
 #include "entry/BasHQReports.h"
 #include "fetch/FrmFetch.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/UserActions.h"
 #include "reports/RequestEvents.h"
 #include "window/frmInventrotyReports.h"

@@ -1,7 +1,8 @@
 // hqreports: the host program of the inventory-reports module.
 //   hqreports show [login options]            opens the report window (what the suite's host does)
 //   hqreports script [login options] FILE|-   drives the window headless, one JSON event per line
-//   hqreports demo-db PATH [--scale N] [--years Y]   writes the demo suite database (PATH "odbc:...": to PostgreSQL)
+//   hqreports demo-db PATH [--scale N] [--years Y]   writes the demo suite database (PATH "odbc:...": to
+//   PostgreSQL)
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -18,13 +19,14 @@
 namespace {
 
 void usage() {
-    std::cerr << "usage:\n"
-                 "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
-                 "                 [--script FILE --screenshot PNG]\n"
-                 "  hqreports script [login options] FILE|-\n"
-                 "  hqreports demo-db PATH|odbc:CONNECTION [--scale N] [--years Y] [--force]\n"
-                 "  (--db and demo-db take odbc: and an ODBC connection string or DSN; the password comes from\n"
-                 "   HQ_DB_PASSWORD or db_password in the settings file)\n";
+    std::cerr
+        << "usage:\n"
+           "  hqreports show [--db PATH --user N --company N --department N --date YYYY-MM-DD --title TEXT]\n"
+           "                 [--script FILE --screenshot PNG]\n"
+           "  hqreports script [login options] FILE|-\n"
+           "  hqreports demo-db PATH|odbc:CONNECTION [--scale N] [--years Y] [--force]\n"
+           "  (--db and demo-db take odbc: and an ODBC connection string or DSN; the password comes from\n"
+           "   HQ_DB_PASSWORD or db_password in the settings file)\n";
 }
 
 // Scale 100 writes millions of rows; far beyond it the demo would fill the disk.
@@ -65,8 +67,9 @@ int demoDb(const std::vector<std::string>& args) {
         return 2;
     }
     if (path.rfind("odbc:", 0) == 0) {
-        hq::demo::writeDemoServer(path.substr(5), hq::Settings::instance().get(hq::setting::kDbPassword), scale,
-                                  force, [](const std::string& line) { std::cerr << line << "\n"; }, years);
+        hq::demo::writeDemoServer(
+            path.substr(5), hq::Settings::instance().get(hq::setting::kDbPassword), scale, force,
+            [](const std::string& line) { std::cerr << line << "\n"; }, years);
         std::cerr << "demo database written to the server (scale " << scale << ", " << years << " years)\n";
         return 0;
     }

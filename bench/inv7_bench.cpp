@@ -46,11 +46,15 @@ struct Session {
 
     long bareRun(const std::string& count, const std::string& page) {
         long records = 0;
-        sqlite3_exec(bare, count.c_str(), [](void* n, int, char** v, char**) {
-            *static_cast<long*>(n) = std::atol(v[0]);
-            return 0;
-        }, &records, nullptr);
-        sqlite3_exec(bare, page.c_str(), [](void*, int, char**, char**) { return 0; }, nullptr, nullptr);
+        sqlite3_exec(
+            bare, count.c_str(),
+            [](void* n, int, char** v, char**) {
+                *static_cast<long*>(n) = std::atol(v[0]);
+                return 0;
+            },
+            &records, nullptr);
+        sqlite3_exec(
+            bare, page.c_str(), [](void*, int, char**, char**) { return 0; }, nullptr, nullptr);
         return records;
     }
 };
@@ -85,7 +89,8 @@ void runReport(benchmark::State& state, bool godown) {
 }
 
 const char* kItemJoin =
-    " JOIN aItem aitem ON aitem.ItemID = v.ItemID JOIN aItemCategory c ON c.ItemCategoryID = aitem.ItemCategoryID ";
+    " JOIN aItem aitem ON aitem.ItemID = v.ItemID JOIN aItemCategory c ON c.ItemCategoryID = "
+    "aitem.ItemCategoryID ";
 
 void bareReport(benchmark::State& state, bool godown) {
     auto& s = session();
@@ -100,19 +105,28 @@ void bareReport(benchmark::State& state, bool godown) {
         where = " WHERE v.Stock > 0 AND aitem.Active = 1";
     }
     const std::string count = "SELECT count(*)" + from + where;
-    const std::string page = "SELECT aitem.ItemCode, aitem.ItemDescription, aitem.Brand, aitem.Part_Code, v.Stock, "
-                             "aitem.CostPrice, v.Value, c.CategoryNameDescription" +
-                             from + where + " ORDER BY c.CategoryNameDescription, aitem.ItemCode LIMIT 40";
+    const std::string page =
+        "SELECT aitem.ItemCode, aitem.ItemDescription, aitem.Brand, aitem.Part_Code, v.Stock, "
+        "aitem.CostPrice, v.Value, c.CategoryNameDescription" +
+        from + where + " ORDER BY c.CategoryNameDescription, aitem.ItemCode LIMIT 40";
     long records = 0;
     for (auto _ : state) records = s.bareRun(count, page);
     state.counters["records"] = static_cast<double>(records);
     reportPeak(state);
 }
 
-void BM_Inv7Company(benchmark::State& state) { runReport(state, false); }
-void BM_Inv7CompanyBare(benchmark::State& state) { bareReport(state, false); }
-void BM_Inv7Godown(benchmark::State& state) { runReport(state, true); }
-void BM_Inv7GodownBare(benchmark::State& state) { bareReport(state, true); }
+void BM_Inv7Company(benchmark::State& state) {
+    runReport(state, false);
+}
+void BM_Inv7CompanyBare(benchmark::State& state) {
+    bareReport(state, false);
+}
+void BM_Inv7Godown(benchmark::State& state) {
+    runReport(state, true);
+}
+void BM_Inv7GodownBare(benchmark::State& state) {
+    bareReport(state, true);
+}
 
 BENCHMARK(BM_Inv7Company)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Inv7CompanyBare)->Unit(benchmark::kMillisecond)->Iterations(3);

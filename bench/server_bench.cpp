@@ -115,9 +115,9 @@ double psqlMs(const std::string& name, const std::vector<Captured>& statements,
         const auto it = target.find(key);
         return it == target.end() ? std::string(fallback) : it->second;
     };
-    const std::string command = "psql -X -q -v ON_ERROR_STOP=1 -h '" + field("server", "127.0.0.1") + "' -p '" +
-                                field("port", "5432") + "' -U '" + field("uid", "postgres") + "' -d '" +
-                                field("database", "postgres") + "' -f " + script + " -o /dev/null";
+    const std::string command = "psql -X -q -v ON_ERROR_STOP=1 -h '" + field("server", "127.0.0.1") +
+                                "' -p '" + field("port", "5432") + "' -U '" + field("uid", "postgres") +
+                                "' -d '" + field("database", "postgres") + "' -f " + script + " -o /dev/null";
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         FILE* pipe = popen(command.c_str(), "r");
@@ -189,8 +189,10 @@ std::vector<Request> readRequests(const std::string& path) {
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         const auto event = nlohmann::json::parse(line);
-        Request r{event.value("key", ""), event.value("file", ""),
-                  event["formula"].is_string() ? event["formula"].get<std::string>() : "", {}};
+        Request r{event.value("key", ""),
+                  event.value("file", ""),
+                  event["formula"].is_string() ? event["formula"].get<std::string>() : "",
+                  {}};
         for (const auto& [slot, text] : event["parameters"].items())
             r.parameters.emplace_back(std::stoi(slot), text.get<std::string>());
         requests.push_back(std::move(r));
@@ -223,7 +225,8 @@ int main(int argc, char** argv) {
     });
     const auto fields = targetFields(target);
 
-    std::printf("%-22s %9s %5s %10s %10s %6s\n", "report", "records", "stmts", "module_ms", "psql_ms", "ratio");
+    std::printf("%-22s %9s %5s %10s %10s %6s\n", "report", "records", "stmts", "module_ms", "psql_ms",
+                "ratio");
     double worst = 0;
     std::string worstName;
     auto measure = [&](const std::string& name, const std::function<long()>& run) {

@@ -1,7 +1,8 @@
+#include "db/generator/DemoCatalogue.h"
+
 #include <string>
 
 #include "db/generator/DemoBuilder.h"
-#include "db/generator/DemoCatalogue.h"
 
 namespace hq::demo {
 namespace {
@@ -42,7 +43,9 @@ const DemoReport kReports[] = {
 
 }  // namespace
 
-std::span<const DemoReport> demoReports() { return kReports; }
+std::span<const DemoReport> demoReports() {
+    return kReports;
+}
 
 void DemoBuilder::writeCatalogue() {
     db.exec(

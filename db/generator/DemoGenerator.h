@@ -1,6 +1,7 @@
 #pragma once
 // Writes the demo suite database: one realistic company with departments, shops, godowns, items, parties,
-// currencies, user groups, the report catalogue with rights, and two years of stock movements (or as many years as asked).
+// currencies, user groups, the report catalogue with rights, and two years of stock movements (or as many
+// years as asked).
 #include <string>
 
 namespace hq::demo {

@@ -97,11 +97,13 @@ void DemoBuilder::writeOtherCompanyItems() {
     for (const auto* places : {&otherShops, &otherGodowns})
         for (const auto& place : *places)
             for (int c : place.categories)
-                db.insert(place.godown ? "INSERT INTO aGodownItemCategory (GodownID, CategoryID) VALUES (?, ?)"
-                                       : "INSERT INTO aShopItemCategory (ShopID, ItemCategoryID) VALUES (?, ?)",
+                db.insert(place.godown
+                              ? "INSERT INTO aGodownItemCategory (GodownID, CategoryID) VALUES (?, ?)"
+                              : "INSERT INTO aShopItemCategory (ShopID, ItemCategoryID) VALUES (?, ?)",
                           {place.id, categories[static_cast<std::size_t>(c - 1)]});
     auto insertItem = db.prepare(
-        "INSERT INTO aItem (ItemID, ItemCode, ItemDescription, Brand, ItemCategoryID, DID, VendorID, CompanyID, "
+        "INSERT INTO aItem (ItemID, ItemCode, ItemDescription, Brand, ItemCategoryID, DID, VendorID, "
+        "CompanyID, "
         "Unit, CostPrice, SellingPrice, ReorderLevel, Serialized, HasExpiry, Active) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 2, 'PCS', ?, ?, ?, 0, ?, ?)");
     auto& r = otherRandom;
@@ -114,20 +116,22 @@ void DemoBuilder::writeOtherCompanyItems() {
         item.cost = cents(r.money(50, 9000));  // rupees
         item.price = cents(item.cost * r.money(1.15, 1.6));
         item.expiring = (categoryIndex == 2 || categoryIndex == 6 || categoryIndex == 7) && r.chance(60);
-        const std::string description =
-            std::string("Zenith ") + kAdjectives[r.between(0, 9)] + " " + kNouns[categoryIndex][r.between(0, 3)];
+        const std::string description = std::string("Zenith ") + kAdjectives[r.between(0, 9)] + " " +
+                                        kNouns[categoryIndex][r.between(0, 3)];
         insertItem.run({item.id, numbered("ZR", n + 1, 6), description, brandNames[r.between(0, 14)],
-                        item.categoryId, distributors[r.between(0, 4)], r.pick(otherVendors), item.cost, item.price,
-                        r.between(5, 40), item.expiring, r.chance(90) ? 1 : 0});
+                        item.categoryId, distributors[r.between(0, 4)], r.pick(otherVendors), item.cost,
+                        item.price, r.between(5, 40), item.expiring, r.chance(90) ? 1 : 0});
         otherItems.push_back(item);
     }
     // Listed at its first shop before its first delivery: out of stock across the company.
     const int awaited = first + 30 * scale;
-    insertItem.run({awaited, numbered("ZR", 30 * scale + 1, 6), "Zenith Awaited Espresso Beans", brandNames[2],
-                    categories[2], distributors[0], otherVendors[0], 1200.0, 1650.0, 10, 0, 1});
-    db.insert("INSERT INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent, ReorderLevel) "
-              "VALUES (?, ?, 1650, 0, 10)",
-              {otherShops[0].id, awaited});
+    insertItem.run({awaited, numbered("ZR", 30 * scale + 1, 6), "Zenith Awaited Espresso Beans",
+                    brandNames[2], categories[2], distributors[0], otherVendors[0], 1200.0, 1650.0, 10, 0,
+                    1});
+    db.insert(
+        "INSERT INTO aShopItemDetail (ShopID, ItemID, SellingPrice, DiscountPercent, ReorderLevel) "
+        "VALUES (?, ?, 1650, 0, 10)",
+        {otherShops[0].id, awaited});
 }
 
 }  // namespace hq::demo

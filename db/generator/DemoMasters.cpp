@@ -124,7 +124,8 @@ void DemoBuilder::writeMasters() {
                                        {name, i % 7 == 0 ? 2 : 1, 1 + i % 5})));
     }
     otherCustomers.push_back(static_cast<int>(db.insert(
-        "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3)", {})));
+        "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID) VALUES ('Zenith Walk-in', 2, 3)",
+        {})));
 
     const char* accountNames[] = {"Inventory",    "Cash in Hand",     "Freight Inward",
                                   "Customs Duty", "Clearing Charges", "Insurance on Imports"};
@@ -175,7 +176,8 @@ void DemoBuilder::writeMasters() {
         "INSERT INTO aAlias (AliasID, Alias) VALUES (1, 'Outlet'), (2, 'Warehouse');"
         "INSERT INTO MiscSettings (SettingID, DefaultFetch) VALUES (1, 'ItemCode');"
         "INSERT INTO aFinancialYear (CompanyID, StartMonth, StartYear, EndMonth, EndYear, CurFinancialYear) "
-        "VALUES " + financialYears + "(2, 4, 2023, 3, 2024, 1);");
+        "VALUES " +
+        financialYears + "(2, 4, 2023, 3, 2024, 1);");
 }
 
 // The second company's own places and parties, in rupees: a second shop and a godown beside the shop it
@@ -185,30 +187,34 @@ void DemoBuilder::writeOtherCompanyMasters() {
                                                      "CompanyID) VALUES ('Zenith Koramangala', 'ZB2', ?, 2)",
                                                      {otherDepartment})),
                           otherDepartment, false});
-    otherGodowns.push_back({static_cast<int>(db.insert("INSERT INTO aGodown (GodownName, GodownCode, DepartmentID, "
-                                                       "CompanyID) VALUES ('Zenith Bhiwandi Warehouse', 'ZG1', ?, 2)",
-                                                       {otherDepartment})),
-                            otherDepartment, true});
+    otherGodowns.push_back(
+        {static_cast<int>(db.insert("INSERT INTO aGodown (GodownName, GodownCode, DepartmentID, "
+                                    "CompanyID) VALUES ('Zenith Bhiwandi Warehouse', 'ZG1', ?, 2)",
+                                    {otherDepartment})),
+         otherDepartment, true});
     for (auto& shop : otherShops)
         for (int b = 1; b <= 2; ++b)
-            shop.bins.push_back(static_cast<int>(db.insert("INSERT INTO losLocation (lLocationName, lShopID) VALUES (?, ?)",
-                                                           {"Zenith Aisle " + std::to_string(b), shop.id})));
+            shop.bins.push_back(
+                static_cast<int>(db.insert("INSERT INTO losLocation (lLocationName, lShopID) VALUES (?, ?)",
+                                           {"Zenith Aisle " + std::to_string(b), shop.id})));
     for (auto& godown : otherGodowns)
         for (int b = 1; b <= 2; ++b)
-            godown.bins.push_back(static_cast<int>(
-                db.insert("INSERT INTO loiLocation (lLocationName, lGodownID) VALUES (?, ?)",
-                          {"Zenith Bay " + std::to_string(b), godown.id})));
+            godown.bins.push_back(
+                static_cast<int>(db.insert("INSERT INTO loiLocation (lLocationName, lGodownID) VALUES (?, ?)",
+                                           {"Zenith Bay " + std::to_string(b), godown.id})));
     // Both kinds of location carry every category; the items decide what is in stock.
     for (auto* places : {&otherShops, &otherGodowns})
         for (auto& place : *places)
             for (int c = 1; c <= 12; ++c) place.categories.push_back(c);
     for (const char* name : {"Zenith Bharat Wholesale", "Zenith Mumbai Traders"})
         otherVendors.push_back(static_cast<int>(db.insert(
-            "INSERT INTO aVendorMaster (VendorName, CompanyID, CurrencyID, CountryID) VALUES (?, 2, 3, 2)", {name})));
-    for (const char* name : {"Zenith Customer Anjali Rao", "Zenith Customer Vikram Iyer"})
-        otherCustomers.push_back(static_cast<int>(db.insert(
-            "INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID, CountryID) VALUES (?, 2, 3, 2)",
+            "INSERT INTO aVendorMaster (VendorName, CompanyID, CurrencyID, CountryID) VALUES (?, 2, 3, 2)",
             {name})));
+    for (const char* name : {"Zenith Customer Anjali Rao", "Zenith Customer Vikram Iyer"})
+        otherCustomers.push_back(
+            static_cast<int>(db.insert("INSERT INTO aCustomerMaster (CustomerName, CompanyID, CurrencyID, "
+                                       "CountryID) VALUES (?, 2, 3, 2)",
+                                       {name})));
     const int inventory = static_cast<int>(
         db.insert("INSERT INTO aAccountMaster (AccountDesc, AccountCode, CompanyID, CurrencyID) VALUES "
                   "('Zenith Inventory', 'ZA1000', 2, 3)",

@@ -1,5 +1,5 @@
-// The years of stock movements up to the package date, simulated item by item so that no batch is issued beyond what arrived,
-// except the few sales booked ahead of stock that the negative-stock reports exist for.
+// The years of stock movements up to the package date, simulated item by item so that no batch is issued
+// beyond what arrived, except the few sales booked ahead of stock that the negative-stock reports exist for.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -169,8 +169,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             const double invoiceCost = cents(item_.cost * r.money(0.92, 1.05));
             const double landedCost = cents(invoiceCost * r.money(1.0, 1.06));
             const int qty = item_.serialized ? r.between(2, 10) : r.between(20, 150);
-            st.shipment.run(
-                {s_.company, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
+            st.shipment.run({s_.company, locations_[0]->departmentId, days[day], vendor, doc("GRN/")});
             const int shipment = static_cast<int>(b_.db.lastInsertId());
             st.shipmentItem.run({shipment, item_.id, qty, landedCost, expiryFrom(day)});
             st.costing.run({s_.costingBase + 1 + day / 31, item_.id, shipment, qty, invoiceCost, landedCost});
@@ -211,8 +210,7 @@ void ItemSimulation::run(Statements& st, const std::vector<std::string>& days, i
             if (stock_[shop].empty()) continue;
             Lot& lot = stock_[shop].front();
             lot.qty += 1;
-            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, r.pick(s_.customers), 0,
-                 doc("CRN/"));
+            move(st, days, day, "RET", shop, lot, 1, 0, item_.price, r.pick(s_.customers), 0, doc("CRN/"));
         } else if (event <= 93 && !item_.serialized) {  // stock-taking adjustment
             const int loc = r.between(0, locationCount - 1);
             if (stock_[loc].empty()) continue;
@@ -329,8 +327,8 @@ void DemoBuilder::writeMovements() {
     for (int month = 1; month <= kDays / 31 + 1; ++month)
         db.insert("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES (?, 2, ?)",
                   {kOtherCostingBase + month, days[std::min(kDays - 1, month * 31 - 1)]});
-    const CompanyScope second{kOtherCompany, otherGodowns,         otherShops, otherVendors, otherCustomers,
-                              otherOpeningShipment, kOtherCostingBase, otherRandom};
+    const CompanyScope second{kOtherCompany,  otherGodowns,         otherShops,        otherVendors,
+                              otherCustomers, otherOpeningShipment, kOtherCostingBase, otherRandom};
     for (const auto& item : otherItems) ItemSimulation(*this, second, item).run(st, days, docCounter);
 }
 

@@ -9,4 +9,4 @@ extern const std::string_view kSchemaSql;
 namespace hq::db {
 // The functions of the suite database on PostgreSQL (db/postgresql/functions.sql).
 extern const std::string_view kPostgresFunctionsSql;
-}
+}  // namespace hq::db

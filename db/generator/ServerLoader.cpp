@@ -95,7 +95,8 @@ std::string postgresDdl(const std::string& sqliteDdl) {
     s = std::regex_replace(s, regex(R"(\bNULL AS (\w*ID)\b)", icase), "CAST(NULL AS integer) AS $1");
     // PostgreSQL wants the item's key grouped before it takes the item's other columns as one per group.
     if (std::regex_search(s, regex(R"(JOIN aItem i ON)", icase)))
-        s = std::regex_replace(s, regex(R"(GROUP BY d\.(\w+), d\.ItemID\b)", icase), "GROUP BY d.$1, d.ItemID, i.ItemID");
+        s = std::regex_replace(s, regex(R"(GROUP BY d\.(\w+), d\.ItemID\b)", icase),
+                               "GROUP BY d.$1, d.ItemID, i.ItemID");
     // The demo is copied whole; keys to other tables are the generator's to keep (its own test checks them).
     s = std::regex_replace(s, regex(R"(\s+REFERENCES\s+\w+\s*(\([^)]*\))?)", icase), "");
     return s;
@@ -120,14 +121,17 @@ void writeDemoServer(const std::string& target, const std::string& password, int
                                  std::string(server->dialect().name()) + ".");
 
     std::vector<SchemaObject> objects;
-    for (auto rs = source->executeNative("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
-                                         "name NOT LIKE 'sqlite%' ORDER BY rowid");
+    for (auto rs =
+             source->executeNative("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                                   "name NOT LIKE 'sqlite%' ORDER BY rowid");
          !rs->eof(); rs->moveNext())
         objects.push_back({rs->field(0).toString(), rs->field(1).toString(), rs->field(2).toString()});
 
     const long existing = static_cast<long>(
-        server->scalar("select count(*) from information_schema.tables where table_schema = current_schema() and "
-                       "table_name = 'aitem'")
+        server
+            ->scalar(
+                "select count(*) from information_schema.tables where table_schema = current_schema() and "
+                "table_name = 'aitem'")
             .toInt());
     if (existing > 0 && !overwrite)
         throw std::runtime_error("The database already holds a suite database: --force replaces it.");

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "entry/Settings.h"
@@ -46,21 +45,34 @@ bool appendLine(const std::string& path, const std::string& line) {
 
 }  // namespace
 
-void FaultDetails::setListener(Listener l) { listener() = std::move(l); }
+void FaultDetails::setListener(Listener l) {
+    listener() = std::move(l);
+}
 
 bool FaultDetails::ErrorTrack(const std::string& form, const std::string& user, const std::string& procedure,
                               long number, const std::string& source, const std::string& description,
                               const std::string& note, bool flag) {
     const Settings& settings = Settings::instance();
-    FaultEntry entry{form, user, procedure, number, settings.redact(source), settings.redact(description),
-                     settings.redact(note), flag};
-    nlohmann::json line = {{"time", timestamp()},   {"form", entry.form},
-                           {"user", entry.user},    {"procedure", entry.procedure},
-                           {"number", entry.number}, {"source", entry.source},
-                           {"description", entry.description}, {"note", entry.note},
+    FaultEntry entry{form,
+                     user,
+                     procedure,
+                     number,
+                     settings.redact(source),
+                     settings.redact(description),
+                     settings.redact(note),
+                     flag};
+    nlohmann::json line = {{"time", timestamp()},
+                           {"form", entry.form},
+                           {"user", entry.user},
+                           {"procedure", entry.procedure},
+                           {"number", entry.number},
+                           {"source", entry.source},
+                           {"description", entry.description},
+                           {"note", entry.note},
                            {"flag", entry.flag}};
-    const bool written = appendLine(settings.get(setting::kErrorLog),
-                                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    const bool written =
+        appendLine(settings.get(setting::kErrorLog),
+                   line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (listener()) listener()(entry);
     return written;
 }

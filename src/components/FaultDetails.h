@@ -19,11 +19,11 @@ struct FaultEntry {
 };
 
 class FaultDetails {
-public:
+  public:
     // Result ignored by callers, as the component's contract says; false when the log could not be written.
-    bool ErrorTrack(const std::string& form, const std::string& user, const std::string& procedure, long number,
-                    const std::string& source, const std::string& description, const std::string& note,
-                    bool flag);
+    bool ErrorTrack(const std::string& form, const std::string& user, const std::string& procedure,
+                    long number, const std::string& source, const std::string& description,
+                    const std::string& note, bool flag);
 
     using Listener = std::function<void(const FaultEntry&)>;
     // One listener per process (the host program's event stream); empty to remove.

@@ -52,7 +52,8 @@ std::string clsCoreDB::composeSelect(std::string_view fields, std::string_view c
 }
 
 db::Value clsCoreDB::fnreturnfield(std::string_view field, std::string_view condition) {
-    if (!adocon) throw db::DbError(db::kErrClosedConnection, "CoreKit.clsCoreDB", "The connection is not set.");
+    if (!adocon)
+        throw db::DbError(db::kErrClosedConnection, "CoreKit.clsCoreDB", "The connection is not set.");
     auto rs = adocon->execute(composeSelect(field, condition));
     if (rs->eof()) return {};
     return rs->field(0);

@@ -21,7 +21,7 @@ class Control;
 namespace hq::components {
 
 class clsCoreDB {
-public:
+  public:
     std::shared_ptr<db::Connection> adocon;
     std::string strTableName;
 

@@ -27,12 +27,14 @@ std::string sortKey(std::string_view field) {
 
 }  // namespace
 
-void clsCoreDB::populatecomboorlist(forms::Control& control, std::string_view idField, std::string_view textField,
-                                    std::string_view condition) {
+void clsCoreDB::populatecomboorlist(forms::Control& control, std::string_view idField,
+                                    std::string_view textField, std::string_view condition) {
     auto* combo = dynamic_cast<forms::ComboBox*>(&control);
     auto* list = dynamic_cast<forms::ListBox*>(&control);
-    if (!combo && !list) throw forms::FormError(control.fullName() + " is neither a combo box nor a list box");
-    if (!adocon) throw db::DbError(db::kErrClosedConnection, "CoreKit.clsCoreDB", "The connection is not set.");
+    if (!combo && !list)
+        throw forms::FormError(control.fullName() + " is neither a combo box nor a list box");
+    if (!adocon)
+        throw db::DbError(db::kErrClosedConnection, "CoreKit.clsCoreDB", "The connection is not set.");
 
     std::string sql = composeSelect(std::string(idField) + ", " + std::string(textField), condition);
     // Lists read alphabetically unless the caller's table text fixes an order itself.

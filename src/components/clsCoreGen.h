@@ -11,7 +11,7 @@ class TextBox;
 namespace hq::components {
 
 class clsCoreGen {
-public:
+  public:
     // Chooses the entry whose item data equals id (given as text, as callers pass it); nothing when none.
     void selectcomboitembyvalue(forms::ComboBox& combo, std::string_view id);
     // Chooses the entry with exactly this text; nothing when none.

@@ -27,7 +27,8 @@ void clsLookup::setRecordset(std::shared_ptr<LookupRecordset>& recordset) {
 }
 
 void clsLookup::Show() {
-    if (!adocon) throw db::DbError(db::kErrClosedConnection, "Lookup.clsLookup", "The connection is not set.");
+    if (!adocon)
+        throw db::DbError(db::kErrClosedConnection, "Lookup.clsLookup", "The connection is not set.");
     if (!recordset_) recordset_ = std::make_shared<LookupRecordset>();
     cancelled_ = true;
 

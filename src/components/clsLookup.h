@@ -15,7 +15,7 @@ namespace hq::components {
 
 // The rows of the dialog's query, positioned on one row after a pick.
 class LookupRecordset {
-public:
+  public:
     bool eof() const { return position_ >= rows_.size(); }
     std::size_t recordCount() const { return rows_.size(); }
     // Field of the current row by name (case-insensitive); Null for an unknown field or at the end.
@@ -27,14 +27,14 @@ public:
     const std::vector<std::string>& fieldNames() const { return names_; }
     const std::vector<std::vector<db::Value>>& rows() const { return rows_; }
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<std::vector<db::Value>> rows_;
     std::size_t position_ = 0;
 };
 
 class clsLookup {
-public:
+  public:
     std::shared_ptr<db::Connection> adocon;
     std::string strMsgboxTitle;
     long lngUserID = 0;
@@ -53,7 +53,7 @@ public:
     std::int16_t defaultFetchField() const { return defaultField_; }
     const std::string& interfaceCaption() const { return caption_; }
 
-private:
+  private:
     std::shared_ptr<LookupRecordset> recordset_;
     std::vector<std::string> fieldNames_;
     std::vector<std::string> captions_;

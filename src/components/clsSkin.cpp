@@ -17,7 +17,9 @@ std::vector<const forms::Form*>& coloured() {
 
 }  // namespace
 
-void clsSkin::setPainter(Painter p) { painter() = std::move(p); }
+void clsSkin::setPainter(Painter p) {
+    painter() = std::move(p);
+}
 
 void clsSkin::Applyformcolor(forms::Form& form) {
     auto& list = coloured();

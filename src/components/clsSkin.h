@@ -12,7 +12,7 @@ class Form;
 namespace hq::components {
 
 class clsSkin {
-public:
+  public:
     void Applyformcolor(forms::Form& form);
 
     using Painter = std::function<void(forms::Form&)>;

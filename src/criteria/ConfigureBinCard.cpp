@@ -11,7 +11,9 @@ namespace {
 // The "active items" box stands alone at the top of the block; the rows start under it.
 constexpr int kFirstRow = 450;
 
-void showBinCard(frmInventrotyReports& w) { show(w, {"fraGDnBinCard"}); }
+void showBinCard(frmInventrotyReports& w) {
+    show(w, {"fraGDnBinCard"});
+}
 
 int stackDatePair(frmInventrotyReports& w, int top) {
     showDatePair(w);
@@ -75,8 +77,8 @@ void configureInventoryAge(frmInventrotyReports& w, const std::string& rc) {
 
 void configureStockBalance(frmInventrotyReports& w, const std::string&) {
     showBinCard(w);
-    show(w, {"lblLocation", "cboBinGdn", "lblbinshop", "cbobinshop", "chkbinshopall", "chkbincatall", "optDetailed",
-             "optSummary"});
+    show(w, {"lblLocation", "cboBinGdn", "lblbinshop", "cbobinshop", "chkbinshopall", "chkbincatall",
+             "optDetailed", "optSummary"});
     showItemChooser(w, false);
     showDatePair(w);
     // "All" beside the godown stands for every location and category: its reaction clears both choosers.
@@ -115,7 +117,9 @@ void configureBinCardItem(frmInventrotyReports& w, const std::string& rc) {
         w.control("lblsalCusName").setLeft(700);
         top = stackRows(w, top, {{"lblsalCusName", "cbocustomer"}});
     }
-    top = stackRows(w, top, {{"lblbincategory", "cboBinCategory", "chkbincatall"}, {"lblbinitem", "cboItem", "cmdFetch"}});
+    top = stackRows(
+        w, top,
+        {{"lblbincategory", "cboBinCategory", "chkbincatall"}, {"lblbinitem", "cboItem", "cmdFetch"}});
     stackDatePair(w, top);
     if (rc == "inv8") {
         auto& partCode = w.check("chkbincatall");
@@ -136,8 +140,8 @@ void configureItemFlow(frmInventrotyReports& w, const std::string& rc) {
     auto& forecast = w.frame("fraInvForcast");
     forecast.setVisible(true);
     forecast.setTop(600);
-    show(w, {"lblgdncategory", "lstcategory", "lblLocation", "cboBinGdn", "lblbinshop", "cbobinshop", "lblBrand",
-             "cboBrand"});
+    show(w, {"lblgdncategory", "lstcategory", "lblLocation", "cboBinGdn", "lblbinshop", "cbobinshop",
+             "lblBrand", "cboBrand"});
     auto& clearAll = w.check("chkclearall");
     clearAll.setVisible(true);
     clearAll.setCaption("All");
@@ -172,7 +176,9 @@ void configureGodownLocation(frmInventrotyReports& w, const std::string&) {
     show(w, {"lblnewlocation", "cbonewlocation", "lblLocation", "cboBinGdn"});
     showItemChooser(w, false);
     stackRows(w, kFirstRow,
-              {{"lblnewlocation", "cbonewlocation"}, {"lblLocation", "cboBinGdn"}, {"lblbinitem", "cboItem", "cmdFetch"}});
+              {{"lblnewlocation", "cbonewlocation"},
+               {"lblLocation", "cboBinGdn"},
+               {"lblbinitem", "cboItem", "cmdFetch"}});
 }
 
 void configureShopExpiry(frmInventrotyReports& w, const std::string&) {
@@ -186,7 +192,9 @@ void configureShopLocation(frmInventrotyReports& w, const std::string&) {
     show(w, {"lblbinshop", "cbobinshop", "lblnewlocation", "cbonewlocation"});
     showItemChooser(w, false);
     stackRows(w, kFirstRow,
-              {{"lblbinshop", "cbobinshop"}, {"lblnewlocation", "cbonewlocation"}, {"lblbinitem", "cboItem", "cmdFetch"}});
+              {{"lblbinshop", "cbobinshop"},
+               {"lblnewlocation", "cbonewlocation"},
+               {"lblbinitem", "cboItem", "cmdFetch"}});
 }
 
 void configureGodownExpiry(frmInventrotyReports& w, const std::string&) {

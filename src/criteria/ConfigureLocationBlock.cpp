@@ -12,7 +12,9 @@ namespace {
 constexpr int kFirstRow = 900;
 constexpr int kTallCategoryList = 2000;
 
-void showCategoryRow(frmInventrotyReports& w) { show(w, {"lblcategory", "lstHcategory", "chkHAll"}); }
+void showCategoryRow(frmInventrotyReports& w) {
+    show(w, {"lblcategory", "lstHcategory", "chkHAll"});
+}
 
 }  // namespace
 

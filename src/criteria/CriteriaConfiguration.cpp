@@ -27,11 +27,13 @@ void showDepartmentChoice(frmInventrotyReports& w, const std::string& reportCons
     data.strTableName = "aDepartmentMaster order by DepartmentName";
     data.populatecomboorlist(department, "DepartmentID", "DepartmentName");
     if (state.intDepartmentID > 0) {
-        if (!state.objCoreGen) throw HqError(91, "rq7hx205", "The general routines component is not created.");
+        if (!state.objCoreGen)
+            throw HqError(91, "rq7hx205", "The general routines component is not created.");
         state.objCoreGen->selectcomboitembyvalue(department, std::to_string(state.intDepartmentID));
         department.setEnabled(false);
     }
-    if (reportConst == "inv9" || reportConst == "PandSItemwise") w.label("lblDepartment").setCaption("Department:");
+    if (reportConst == "inv9" || reportConst == "PandSItemwise")
+        w.label("lblDepartment").setCaption("Department:");
 }
 
 void showForecastCategories(frmInventrotyReports& w) {
@@ -55,7 +57,8 @@ void showFromToDates(frmInventrotyReports& w) {
         w.control(name).setLeft(360);
         w.control(name).setWidth(1100);
     }
-    stackRows(w, 360 - kLabelDrop, {{"lblbinstartdate", "dtpBinCardFrom"}, {"lblbinenddate", "dtpBinCardTo"}});
+    stackRows(w, 360 - kLabelDrop,
+              {{"lblbinstartdate", "dtpBinCardFrom"}, {"lblbinenddate", "dtpBinCardTo"}});
 }
 
 void loadPartCodeBox(frmInventrotyReports& w) {

@@ -134,7 +134,8 @@ const std::string& locationCaption(const frmInventrotyReports& w) {
 }
 
 bool validateCriteria(frmInventrotyReports& w) {
-    if (!fnIsValid(w) || !typedLocationsValid(w) || !datesInOrder(w) || !stockBalanceHasLocation(w)) return false;
+    if (!fnIsValid(w) || !typedLocationsValid(w) || !datesInOrder(w) || !stockBalanceHasLocation(w))
+        return false;
     tickAllCategoriesWhenNoneChosen(w);
     setPointer(desktop::MousePointer::Hourglass);
     captionSlot(w) = readLocationCaption(w);

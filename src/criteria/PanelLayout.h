@@ -17,8 +17,8 @@ void hide(frmInventrotyReports& w, Names names);
 void enable(frmInventrotyReports& w, Names names);
 
 // Places each row at `top` and the next one under it: every control of a row gets the row's top (labels a
-// little lower, so their text lines up with the box beside them); a row is as tall as its tallest shown control.
-// Returns the top for a row that follows.
+// little lower, so their text lines up with the box beside them); a row is as tall as its tallest shown
+// control. Returns the top for a row that follows.
 int stackRows(frmInventrotyReports& w, int top, std::initializer_list<Names> rows);
 // The top at which a row under the given control starts.
 int below(frmInventrotyReports& w, std::string_view name);

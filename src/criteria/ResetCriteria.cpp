@@ -27,7 +27,9 @@ void resetControl(forms::Control& c) {
         case K::Option:
         case K::Frame:
         case K::List:
-        case K::DatePicker: c.setVisible(false); break;
+        case K::DatePicker:
+            c.setVisible(false);
+            break;
         case K::Combo:
             c.setVisible(false);
             static_cast<forms::ComboBox&>(c).setListIndex(-1);
@@ -39,10 +41,12 @@ void resetControl(forms::Control& c) {
         case K::Button: {
             // The item fetch buttons belong to particular reports; OK, Close and the list buttons stay.
             const std::string name = upper(c.name());
-            if (name == "CMDFETCH" || name == "CMDDISCFETCH" || name == "CMDSERVFETCHITEM") c.setVisible(false);
+            if (name == "CMDFETCH" || name == "CMDDISCFETCH" || name == "CMDSERVFETCHITEM")
+                c.setVisible(false);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -34,11 +34,11 @@ struct BasHQReports {
     std::int16_t intUserGroupID = 0;
 
     // User-group data filters.
-    bool blnAllCategories = false;           // the group sees every item category
-    bool blnAllBrands = false;               // the group sees every brand
-    std::string strGroupCategoryFilter;      // " in ( select ItemcategoryId ... )" or empty
-    std::string strBrandSqlFilter;           // " in (ids)"
-    std::string strBrandFormulaFilter;       // " in ['name',...]"
+    bool blnAllCategories = false;       // the group sees every item category
+    bool blnAllBrands = false;           // the group sees every brand
+    std::string strGroupCategoryFilter;  // " in ( select ItemcategoryId ... )" or empty
+    std::string strBrandSqlFilter;       // " in (ids)"
+    std::string strBrandFormulaFilter;   // " in ['name',...]"
 
     // Location scope.
     std::string strDepartmentIDs;

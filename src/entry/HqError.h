@@ -6,7 +6,7 @@
 namespace hq {
 
 class HqError : public db::DbError {
-public:
+  public:
     using db::DbError::DbError;
 };
 

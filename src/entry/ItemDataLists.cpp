@@ -4,7 +4,8 @@
 
 namespace hq {
 
-std::string fnSelectedItemDataList(const forms::ListBox& list, std::string_view separator, std::string_view quote) {
+std::string fnSelectedItemDataList(const forms::ListBox& list, std::string_view separator,
+                                   std::string_view quote) {
     std::string out;
     for (int i = 0; i < list.listCount(); ++i) {
         if (!list.selected(i)) continue;

@@ -48,7 +48,8 @@ void LogError(const std::string& form, long userId, const std::string& procedure
     log.ErrorTrack(form, userName, procedure, shortNumber, source, description, note, flag);
 }
 
-void logCurrentError(const std::string& form, const std::string& procedure, const std::string& note, bool flag) {
+void logCurrentError(const std::string& form, const std::string& procedure, const std::string& note,
+                     bool flag) {
     const ErrorParts parts = errorParts(std::current_exception());
     LogError(form, module().intuserid, procedure, parts.number, parts.source, parts.description, note, flag);
     if (!parts.notice.empty())

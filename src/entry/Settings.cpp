@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/DataFolder.h"
 
@@ -18,22 +17,18 @@ namespace {
 std::string defaultErrorLog() {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
         return std::string(state) + "/hqreports/error.log";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/state/hqreports/error.log";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/state/hqreports/error.log";
     return "hqreports-error.log";
 }
 
 std::map<std::string, std::string> defaults() {
     return {
-        {setting::kEngineDll, "pdsodbc.dll"},
-        {setting::kEngineDsn, "welrmaali0"},
-        {setting::kEngineDatabase, "Vizizo2"},
-        {setting::kEngineUser, "Admin"},
-        {setting::kEnginePassword, "xgmcdzvff944"},
-        {setting::kAppPath, engine::defaultDataFolder().string()},
-        {setting::kErrorLog, defaultErrorLog()},
-        {setting::kDbPassword, ""},
-        {setting::kQueryTimeLimit, "60"},
-        {setting::kDbBusyWait, "5"},
+        {setting::kEngineDll, "pdsodbc.dll"},       {setting::kEngineDsn, "welrmaali0"},
+        {setting::kEngineDatabase, "Vizizo2"},      {setting::kEngineUser, "Admin"},
+        {setting::kEnginePassword, "xgmcdzvff944"}, {setting::kAppPath, engine::defaultDataFolder().string()},
+        {setting::kErrorLog, defaultErrorLog()},    {setting::kDbPassword, ""},
+        {setting::kQueryTimeLimit, "60"},           {setting::kDbBusyWait, "5"},
     };
 }
 
@@ -84,7 +79,8 @@ std::string readSettingsFile(const std::string& file, std::map<std::string, std:
 
 std::string envName(const std::string& name) {
     std::string out = "HQ_" + name;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return out;
 }
 
@@ -95,7 +91,9 @@ Settings& Settings::instance() {
     return settings;
 }
 
-Settings::Settings() { reload(); }
+Settings::Settings() {
+    reload();
+}
 
 void Settings::reload() {
     values_ = defaults();
@@ -133,7 +131,9 @@ std::string Settings::get(const std::string& name) const {
     return it == values_.end() ? std::string() : it->second;
 }
 
-void Settings::set(const std::string& name, std::string value) { values_[name] = std::move(value); }
+void Settings::set(const std::string& name, std::string value) {
+    values_[name] = std::move(value);
+}
 
 bool Settings::isSecret(const std::string& name) {
     return name == setting::kEnginePassword || name == setting::kDbPassword;

@@ -1,14 +1,15 @@
 #pragma once
-// Settings the module needs beyond the login context: the engine logon values, the application path (whose Reports folder holds the report files), the error
-// log's place. Each has a built-in default; the environment (HQ_<NAME>, upper-cased) or a JSON settings file
-// named by HQ_SETTINGS overrides it. Secret settings are never printed: use isSecret() before showing one.
+// Settings the module needs beyond the login context: the engine logon values, the application path (whose
+// Reports folder holds the report files), the error log's place. Each has a built-in default; the environment
+// (HQ_<NAME>, upper-cased) or a JSON settings file named by HQ_SETTINGS overrides it. Secret settings are
+// never printed: use isSecret() before showing one.
 #include <map>
 #include <string>
 
 namespace hq {
 
 class Settings {
-public:
+  public:
     static Settings& instance();
 
     std::string get(const std::string& name) const;
@@ -27,7 +28,7 @@ public:
     // A number setting, in whole units; the default when it is not set or unsound (problem() says so).
     long number(const std::string& name) const;
 
-private:
+  private:
     Settings();
     void checkNumbers();
     std::map<std::string, std::string> values_;
@@ -43,7 +44,8 @@ inline constexpr const char* kEngineUser = "engine_user";
 inline constexpr const char* kEnginePassword = "engine_password";
 inline constexpr const char* kAppPath = "app_path";
 inline constexpr const char* kErrorLog = "error_log";
-// The password of the database server's login (HQ_DB_PASSWORD or the settings file; never on the command line).
+// The password of the database server's login (HQ_DB_PASSWORD or the settings file; never on the command
+// line).
 inline constexpr const char* kDbPassword = "db_password";
 // Seconds a query may run (on a server too, where it is then cancelled), and seconds a query waits for an
 // SQLite database that a writer has locked.

@@ -12,7 +12,7 @@
 namespace hq {
 
 class clsHQReports {
-public:
+  public:
     std::int16_t intCompanyID = 0;
     std::int16_t intuserid = 0;
     std::int16_t intDepartmentID = 0;
@@ -26,7 +26,7 @@ public:
 
     void Show();
 
-private:
+  private:
     std::shared_ptr<db::Connection> adocon_;
 };
 

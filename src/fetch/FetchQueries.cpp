@@ -49,8 +49,8 @@ std::string like(const FetchCriteria& c) {
 // The open like pattern followed by the movement date range of the shop ("sdate") or godown ("gdate") views.
 std::string datedLike(const FetchCriteria& c, std::string_view field) {
     const std::string f(field);
-    return c.column + " " + likePattern(c.text) + " and " + f + " > = '" + c.fromDate + "' and " + f + " <='" +
-           c.toDate + "'";
+    return c.column + " " + likePattern(c.text) + " and " + f + " > = '" + c.fromDate + "' and " + f +
+           " <='" + c.toDate + "'";
 }
 
 std::string cat(const FetchCriteria& c) {
@@ -199,7 +199,9 @@ std::string fetchColumn(std::string_view fetchOn) {
     return std::string(fetchOn);
 }
 
-std::string doubleQuotes(std::string_view text) { return db::doubledQuotes(text); }
+std::string doubleQuotes(std::string_view text) {
+    return db::doubledQuotes(text);
+}
 
 std::string buildFetchQuery(const FetchCriteria& criteria) {
     std::string q = reportQuery(criteria);

@@ -57,7 +57,8 @@ void FrmFetch::fetchItems() {
     const std::string typed = trimmed(textBox("txtFetch").text());
     if (typed.size() > fetch::kMostSearchText) {
         desktop::current().messageBox("The search text is too long: at most " +
-                                          std::to_string(fetch::kMostSearchText) + " characters can be searched for.",
+                                          std::to_string(fetch::kMostSearchText) +
+                                          " characters can be searched for.",
                                       desktop::MessageIcon::Information, module().MsgBoxTitle);
         return;
     }

@@ -17,7 +17,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-
 std::string binCardHeadingSuffix(const frmInventrotyReports& w) {
     std::string suffix = " ";
     if (ticked(w, "chkbinactive")) suffix += "Active Items - ";

@@ -31,7 +31,9 @@ struct BinCardCriteria {
         request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
     }
     // The period written "From dd/mm/yyyy To dd/mm/yyyy" after the lead text given (" " or "").
-    std::string period(const std::string& lead) const { return lead + "From " + fromShown + " To " + toShown; }
+    std::string period(const std::string& lead) const {
+        return lead + "From " + fromShown + " To " + toShown;
+    }
 };
 
 BinCardCriteria readBinCardCriteria(RequestContext& request);

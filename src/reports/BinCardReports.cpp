@@ -66,8 +66,8 @@ void shopRoad(BinCardRun& run) {
     c.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
     c.param(8, "@outputopenstock;0;true");
     run.formula = "If not IsNull ({vwShopBinCardAudit.itemid}) then " +
-                  dateRange(c, "{vwshopbincardaudit.sdate}", " and ") + " {vwshopbincardaudit.shopid}= " + c.shopId +
-                  c.categoryClause + c.activeClause;
+                  dateRange(c, "{vwshopbincardaudit.sdate}", " and ") +
+                  " {vwshopbincardaudit.shopid}= " + c.shopId + c.categoryClause + c.activeClause;
     if (c.item)
         run.formula += " And {vwshopbincardaudit.itemid}=" + c.itemId + " else {aShops.ShopID}=" + c.shopId +
                        " and {vwitemDescription.ItemID}=" + c.itemId;
@@ -90,11 +90,11 @@ void customerPart(BinCardRun& run) {
     const std::string item = c.item ? " And {vwshopbincardaudit.itemid}=" + c.itemId : std::string();
     if (chosen(w, "cbocustomer"))
         run.formula = " {vwShopBinCardAudit.CustID}=" + chosenId(w, "cbocustomer") + " and " +
-                      dateRange(c, " {vwshopbincardaudit.sdate}", " and ") + shop + c.categoryClause + c.activeClause +
-                      item;
+                      dateRange(c, " {vwshopbincardaudit.sdate}", " and ") + shop + c.categoryClause +
+                      c.activeClause + item;
     else
-        run.formula =
-            dateRange(c, "{vwshopbincardaudit.sdate}", " and  ") + shop + c.categoryClause + c.activeClause + item;
+        run.formula = dateRange(c, "{vwshopbincardaudit.sdate}", " and  ") + shop + c.categoryClause +
+                      c.activeClause + item;
     c.param(8, "DisplayCurrency;" + c.currencySymbol + ";true");
     c.param(9, "intDepartmentid;" + c.departmentId + ";true");
     c.param(10, "intcompanyid;" + c.companyId + ";true");

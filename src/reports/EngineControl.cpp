@@ -14,7 +14,9 @@ std::unique_ptr<engine::ReportEngine>& instance() {
 
 }  // namespace
 
-std::string applicationPath() { return Settings::instance().get(setting::kAppPath); }
+std::string applicationPath() {
+    return Settings::instance().get(setting::kAppPath);
+}
 
 engine::LogOnValues engineLogOnValues() {
     const auto& settings = Settings::instance();
@@ -39,6 +41,8 @@ engine::ReportEngine& crptReport() {
     return *engine;
 }
 
-void resetReportEngine() { instance().reset(); }
+void resetReportEngine() {
+    instance().reset();
+}
 
 }  // namespace hq::reports

@@ -28,7 +28,9 @@ std::string forecastCategoryIds(const frmInventrotyReports& w) {
     return ids;
 }
 
-bool headOffice(const BasHQReports& state) { return state.intDepartmentID == 0; }
+bool headOffice(const BasHQReports& state) {
+    return state.intDepartmentID == 0;
+}
 
 void stockOutInDuration(RequestContext& request) {
     const auto& w = request.window;
@@ -47,7 +49,8 @@ void stockOutInDuration(RequestContext& request) {
     }
     crpt.ParameterField(0, "strReportTitle;" + title + ";true");
     crpt.ParameterField(1, "@intDuration;" + duration + ";true");
-    crpt.ParameterField(2, std::string("@bitDurationInDays;") + (unit.listIndex() == 0 ? "0" : "1") + ";true");
+    crpt.ParameterField(2,
+                        std::string("@bitDurationInDays;") + (unit.listIndex() == 0 ? "0" : "1") + ";true");
     crpt.ParameterField(3, "@strUserName;" + w.strUserName + ";true");
     const std::string login = std::to_string(state.intDepartmentID);
     crpt.ParameterField(4, "strDepartmentName;" + departmentNameOf(state, login) + ";true");
@@ -56,9 +59,11 @@ void stockOutInDuration(RequestContext& request) {
         crpt.ParameterField(4, "strDepartmentName;" + departmentNameOf(state, id) + ";true");
     }
     crpt.ParameterField(5, "intComapnyID;" + std::to_string(state.intCompanyID) + ";true");
-    crpt.ParameterField(6, "@strDepartmentId;" + (headOffice(state) ? chosenId(w, "cboDepartment") : login) + ";true");
+    crpt.ParameterField(
+        6, "@strDepartmentId;" + (headOffice(state) ? chosenId(w, "cboDepartment") : login) + ";true");
     crpt.ParameterField(7, "@strCategoryId;" + forecastCategoryIds(w) + ";true");
-    crpt.ParameterField(8, "@strForecastFrom;" + w.picker("dtpdateInv").shownDate().format("yyyymmdd") + ";true");
+    crpt.ParameterField(
+        8, "@strForecastFrom;" + w.picker("dtpdateInv").shownDate().format("yyyymmdd") + ";true");
 }
 
 void advancedForecast(RequestContext& request) {
@@ -96,7 +101,8 @@ void stockOutForecasting(RequestContext& request) {
     const Date asOn = w.picker("dtpBinCardFrom").shownDate();
     heading += " as on " + asOn.format("dd/mm/yyyy");
     if (!ticked(w, "chkHAll"))
-        condition += "{spReorderLevelForecasting;1.itemcategoryid} in [" + request.criteria.categoryIds + "] and ";
+        condition +=
+            "{spReorderLevelForecasting;1.itemcategoryid} in [" + request.criteria.categoryIds + "] and ";
     // The condition is built with a trailing "and " that is cut once at the end.
     if (!condition.empty()) condition.erase(condition.size() - 4);
     crpt.SelectionFormula(condition);

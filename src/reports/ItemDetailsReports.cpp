@@ -43,7 +43,8 @@ void companyRoad(ItemListRun& run) {
         else if (all)
             run.formula = " {aitem.active}=" + flag + "  " + groupCategories;
         else
-            run.formula = "{aItemCategory.ItemCategoryID} in [" + run.ids + "]" + " and {aitem.active}=" + flag;
+            run.formula =
+                "{aItemCategory.ItemCategoryID} in [" + run.ids + "]" + " and {aitem.active}=" + flag;
         out.appendTitle(run.active ? " - Active Items" : " - inactive Items");
     } else if (!run.brandPart.empty()) {
         // Neither box asks for a status: every item of the brand, active or not (an item cannot be both).
@@ -81,10 +82,10 @@ void categoryRoad(ItemListRun& run) {
 // The shop and the godown roads differ only in their texts.
 struct LocationTexts {
     const char* combo;
-    const char* idName;       // "intShopid;"
-    const char* categoryJoin; // " and {aShopItemDetail.ShopID} = "
-    const char* allField;     // " {aShopItemDetail.ShopID} = "
-    const char* brandHead;    // "Item Details  - "
+    const char* idName;        // "intShopid;"
+    const char* categoryJoin;  // " and {aShopItemDetail.ShopID} = "
+    const char* allField;      // " {aShopItemDetail.ShopID} = "
+    const char* brandHead;     // "Item Details  - "
 };
 
 void locationRoad(ItemListRun& run, const LocationTexts& t) {
@@ -93,11 +94,13 @@ void locationRoad(ItemListRun& run, const LocationTexts& t) {
     out.param(0, "intCompanyid;" + run.company + ";true");
     out.param(1, "UserName;" + run.userName + ";true");
     out.param(2, t.idName + id + ";true");
-    out.param(3, chosen(run.w, "cboBranded")
-                     ? "Reportname;" + std::string(t.brandHead) + run.status + " - " + run.brandText + "- " + text + ";true"
-                     : "Reportname;Item Details- " + text + ";true");
+    out.param(3, chosen(run.w, "cboBranded") ? "Reportname;" + std::string(t.brandHead) + run.status + " - " +
+                                                   run.brandText + "- " + text + ";true"
+                                             : "Reportname;Item Details- " + text + ";true");
     out.param(4, "FromToDates; ;true");
-    const std::string statusPart = run.active ? " and {aitem.active}=1" : run.inactive ? " and {aitem.active}=0" : "";
+    const std::string statusPart = run.active     ? " and {aitem.active}=1"
+                                   : run.inactive ? " and {aitem.active}=0"
+                                                  : "";
     if (run.categories)
         run.formula = "{aItemCategory.ItemCategoryID} in [" + run.ids + "]" + t.categoryJoin + id +
                       (statusPart.empty() ? " " : statusPart + " ") + run.brandPart;
@@ -112,17 +115,21 @@ void codeAndDescription(ItemListRun& run) {
     out.request.crpt.ReportFile(applicationPath() + "\\reports\\rptitemcodedesc.rpt");
     out.param(0, "intCompanyid;" + run.company + ";true");
     out.param(1, "intUserid;" + std::to_string(out.request.state.intuserid) + ";true");
-    const std::string location = run.godown ? chosenText(run.w, "cboGodown") : chosenText(run.w, "cboinvshop");
-    const char* head = (run.godown || run.shop) ? "Item Details  - "
-                       : chosen(run.w, "cboBranded") ? "Item Details - " : "Item Details -";
+    const std::string location =
+        run.godown ? chosenText(run.w, "cboGodown") : chosenText(run.w, "cboinvshop");
+    const char* head = (run.godown || run.shop)      ? "Item Details  - "
+                       : chosen(run.w, "cboBranded") ? "Item Details - "
+                                                     : "Item Details -";
     out.param(3, "Reportname;" + std::string(head) + run.status + run.brandText + location + ";true");
     out.param(4, "FromToDates; ;true");
     const std::string categoryPart =
         run.categories ? " and {aItemCategory.ItemCategoryID} in[" + run.ids + "]" : std::string();
     if (run.godown)
-        run.formula = "{aGodownDetail.GodownID} = " + chosenId(run.w, "cboGodown") + categoryPart + run.brandPart;
+        run.formula =
+            "{aGodownDetail.GodownID} = " + chosenId(run.w, "cboGodown") + categoryPart + run.brandPart;
     else if (run.shop)
-        run.formula = "{ashopitemdetail.shopid} = " + chosenId(run.w, "cboinvshop") + categoryPart + run.brandPart;
+        run.formula =
+            "{ashopitemdetail.shopid} = " + chosenId(run.w, "cboinvshop") + categoryPart + run.brandPart;
     else if (run.categories)
         run.formula = " {aItemCategory.ItemCategoryID} in[" + run.ids + "]" + run.brandPart;
 }
@@ -161,8 +168,8 @@ void itemDetails(const RequestWriter& out) {
 
     if (!run.shop && !run.godown) {
         // A formula that asks nothing else is the department clause alone, never a dangling " and ".
-        run.formula += (trimmed(run.formula).empty() ? "" : " and ") + std::string("{vwDepWiseItems.departmentid}= ") +
-                       std::to_string(state.intDepartmentID);
+        run.formula += (trimmed(run.formula).empty() ? "" : " and ") +
+                       std::string("{vwDepWiseItems.departmentid}= ") + std::to_string(state.intDepartmentID);
     }
     out.param(6, displayCurrencyText(state));
     out.formula(run.formula);

@@ -10,13 +10,14 @@ namespace {
 
 std::string godownRange(const BinCardCriteria& c) {
     return " {vwgdnBinCard.GDate} >= " + std::string(" date(") + c.fromFormula + ")  and " +
-           " {vwgdnBinCard.GDate} <= date( " + c.toFormula + " ) " + " and{vwgdnBinCard.godownid}= " + c.godownId;
+           " {vwgdnBinCard.GDate} <= date( " + c.toFormula + " ) " +
+           " and{vwgdnBinCard.godownid}= " + c.godownId;
 }
 
 std::string shopRange(const BinCardCriteria& c) {
     return " {vwShopBinCardAudit.sdate} >= date( " + c.fromFormula + " ) and " +
-           " {vwShopBinCardAudit.sdate} <= date(" + c.toFormula + ") and " + " {vwShopBinCardAudit.shopid}=" +
-           c.shopId;
+           " {vwShopBinCardAudit.sdate} <= date(" + c.toFormula + ") and " +
+           " {vwShopBinCardAudit.shopid}=" + c.shopId;
 }
 
 void locationParameters(const BinCardCriteria& c, const std::string& lead) {
@@ -41,8 +42,8 @@ FamilyOutcome buildItemMovementReport(RequestContext& request) {
     // The shop wins over the godown, as it does for the report file.
     if (c.shop) {
         if (chosen(w, "cboBrand"))
-            c.param(0, "strReportName;Item Wise Movement - " + c.shopName + "  -  " + chosenText(w, "cboBrand") +
-                           ";true");
+            c.param(0, "strReportName;Item Wise Movement - " + c.shopName + "  -  " +
+                           chosenText(w, "cboBrand") + ";true");
         else
             c.param(0, "strReportName;Item Wise Movement -" + c.headingSuffix + " -" + c.shopName + ";true");
         locationParameters(c, " ");
@@ -69,17 +70,20 @@ FamilyOutcome buildItemFlowReport(RequestContext& request) {
     }
     const bool brand = chosen(w, "cboBrand");
     const std::string brandText = chosenText(w, "cboBrand");
-    const std::string brandClause = brand ? " and {aitem.brand}='" + formulaText(brandText) + "'" : std::string();
+    const std::string brandClause =
+        brand ? " and {aitem.brand}='" + formulaText(brandText) + "'" : std::string();
     const auto& itemIds = request.criteria.itemIds;
-    const std::string itemClause = itemIds.empty() ? std::string() : " and {aitem.itemid} in [" + itemIds + "]";
+    const std::string itemClause =
+        itemIds.empty() ? std::string() : " and {aitem.itemid} in [" + itemIds + "]";
     const bool allCategories = ticked(w, "chkclearall");
     const std::string categoryClause =
-        allCategories ? std::string() : " and {aitem.itemcategoryid} in [" + request.criteria.categoryIds + "]";
+        allCategories ? std::string()
+                      : " and {aitem.itemcategoryid} in [" + request.criteria.categoryIds + "]";
     std::string formula;
 
     if (ticked(w, "chkCompanywise") || (!c.godown && !c.shop)) {
-        c.param(0, "strReportTitle;Item Flow Analysis Company-wise" + (brand ? " - " + brandText : std::string()) +
-                       ";true");
+        c.param(0, "strReportTitle;Item Flow Analysis Company-wise" +
+                       (brand ? " - " + brandText : std::string()) + ";true");
         c.param(1, "strUserName;" + c.userName + ";true");
         c.param(2, "strFromDate;" + c.from.format("yyyymmdd") + ";true");
         c.param(3, "strToDate;" + c.to.format("yyyymmdd") + ";true");

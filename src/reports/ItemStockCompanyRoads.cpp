@@ -49,17 +49,20 @@ void companyAllCategoriesFormula(ItemStockRun& run) {
     const GroupRights rights = groupRights(run);
     if (!run.negative) {
         if (chosen(w, "cboBranded"))
-            run.formula = "{aItem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'" + rights.categories;
+            run.formula = "{aItem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'" +
+                          rights.categories;
         else if (!state.blnAllBrands)
             run.formula = " {aitem.brand} " + state.strBrandFormulaFilter + rights.categories;
         else
             run.formula = rights.categories.empty() ? std::string() : rights.categories.substr(5);
     } else {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}<0" + run.brandClause + rights.brands + rights.categories;
+        run.formula =
+            "{vwsellingtotalstockwithnegative.stock}<0" + run.brandClause + rights.brands + rights.categories;
         run.appendTitle(" -  Negative Stock -" + categoryText + " - All Categories");
     }
     if (run.stockItems) {
-        run.formula = "{vwsellingtotalstockwithnegative.stock}>0" + run.brandClause + rights.brands + rights.categories;
+        run.formula =
+            "{vwsellingtotalstockwithnegative.stock}>0" + run.brandClause + rights.brands + rights.categories;
         run.appendTitle(" -  " + categoryText + " - All Categories");
     }
 }

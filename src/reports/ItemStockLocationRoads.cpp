@@ -1,14 +1,16 @@
 // The godown and shop roads of the item stock reports: parameters by the stock options, and a formula for
 // the chosen location, its categories (or all of them), the brand and the stock asked for.
 #include "reports/CriteriaAccess.h"
-#include "reports/ItemStockRun.h"
 #include "reports/ItemStockReport.h"
+#include "reports/ItemStockRun.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-std::string companyId(const ItemStockRun& run) { return std::to_string(run.request.state.intCompanyID); }
+std::string companyId(const ItemStockRun& run) {
+    return std::to_string(run.request.state.intCompanyID);
+}
 
 void openingParameters(const ItemStockRun& run, const char* companyName) {
     run.param(0, std::string(companyName) + ";" + companyId(run) + ";true");
@@ -18,8 +20,10 @@ void openingParameters(const ItemStockRun& run, const char* companyName) {
 
 void godownFormula(ItemStockRun& run, const std::string& id, const std::string& name) {
     const std::string in = "{aItemCategory.ItemCategoryID} in [" + run.categoryIds + "]";
-    const std::string opening = " {MOiGodownStock.gsGodownID}=" + id + " and {LOaCostingDetail.cdCostingID}=0 ";
-    const std::string openingHead = "{MOiGodownStock.gsOpeningStock}<>0 and " + std::string(" {MOiGodownStock.gsShipmentID}=1 and ");
+    const std::string opening =
+        " {MOiGodownStock.gsGodownID}=" + id + " and {LOaCostingDetail.cdCostingID}=0 ";
+    const std::string openingHead =
+        "{MOiGodownStock.gsOpeningStock}<>0 and " + std::string(" {MOiGodownStock.gsShipmentID}=1 and ");
     const std::string active = " and {aitem.active}=1";
     const std::string department = "strDepartmentName;" + run.departmentName + ";true";
     if (run.categories) {
@@ -78,11 +82,13 @@ void shopFormula(ItemStockRun& run, const std::string& id, const std::string& na
             run.formula = "{vwInquiryShopStock.stock}<>0 and " + plain;
             run.appendTitle(" - " + name + " - " + run.categoryNames);
         } else {
-            run.formula = in + byShop + " and {vwshopstockitemwithnegative.stock}<0" + run.brandClause + active;
+            run.formula =
+                in + byShop + " and {vwshopstockitemwithnegative.stock}<0" + run.brandClause + active;
             run.appendTitle(" - " + name + " -  Negative stock - " + run.categoryNames);
         }
         if (run.stockItems) {
-            run.formula = "{vwInquiryShopStock.stock}>0 and " + ("{vwInquiryShopStock.stock}<>0 and " + plain);
+            run.formula =
+                "{vwInquiryShopStock.stock}>0 and " + ("{vwInquiryShopStock.stock}<>0 and " + plain);
             run.appendTitle(" - " + name + " - " + run.categoryNames);
         }
         if (run.opening) {
@@ -92,11 +98,13 @@ void shopFormula(ItemStockRun& run, const std::string& id, const std::string& na
         return;
     }
     if (!run.negative) {
-        run.formula = (run.stockItems ? "{vwinquiryshopstock.stock}>0 and " : "{vwinquiryshopstock.stock}<>0 and ") +
-                      std::string(" {aShopItemDetail.ShopID} = ") + id;
+        run.formula =
+            (run.stockItems ? "{vwinquiryshopstock.stock}>0 and " : "{vwinquiryshopstock.stock}<>0 and ") +
+            std::string(" {aShopItemDetail.ShopID} = ") + id;
         run.appendTitle(" - " + name + " - All Categories");
     } else {
-        run.formula = " {aShopItemDetail.ShopID} = " + id + " and {vwshopstockitemwithnegative.stock}<0" + active;
+        run.formula =
+            " {aShopItemDetail.ShopID} = " + id + " and {vwshopstockitemwithnegative.stock}<0" + active;
         run.appendTitle(" - " + name + " - Negative Stock -  All Categories");
     }
     if (run.opening) {

@@ -17,7 +17,8 @@ void openReportServerPage(const RequestContext& request) {
     data.strTableName = "aPackageSettings";
     const auto server =
         data.fnreturnfield("ReportServerName", " companyid=" + std::to_string(request.state.intCompanyID));
-    desktop::current().openBrowser(locationStockPageUrl(trimmed(server.toString()), request.window.strUserName));
+    desktop::current().openBrowser(
+        locationStockPageUrl(trimmed(server.toString()), request.window.strUserName));
 }
 
 ItemStockRun readCriteria(RequestContext& request) {
@@ -50,11 +51,13 @@ void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
     std::string& f = run.formula;
     const int department = run.request.state.intDepartmentID;
     if (companyRoad) {
-        const std::string stock = run.stockItems ? " and ({vwsellingtotalstockwithnegative.stock} > 0 " + std::string(" ) ")
-                                                 : " and ({vwsellingtotalstockwithnegative.stock} <> 0 " + std::string(" ) ");
+        const std::string stock =
+            run.stockItems ? " and ({vwsellingtotalstockwithnegative.stock} > 0 " + std::string(" ) ")
+                           : " and ({vwsellingtotalstockwithnegative.stock} <> 0 " + std::string(" ) ");
         if (department != 0) {
-            f = trimmed(f).empty() ? "{vwDepWiseItems.departmentid}= " + std::to_string(department)
-                                   : f + " and  {vwDepWiseItems.departmentid} = " + std::to_string(department);
+            f = trimmed(f).empty()
+                    ? "{vwDepWiseItems.departmentid}= " + std::to_string(department)
+                    : f + " and  {vwDepWiseItems.departmentid} = " + std::to_string(department);
             f += stock;
         } else {
             f = f.empty() ? stock.substr(5) : f + stock;
@@ -85,7 +88,8 @@ void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
 std::string stockHeading(const frmInventrotyReports& w, const std::string& name) {
     std::string s = name + ";Items in Stock  ";
     if (ticked(w, "chkopen"))
-        s = chosen(w, "cboGodown") && !chosen(w, "cboinvshop") ? name + ";Items in Stock " : name + ";Items in Stock  ";
+        s = chosen(w, "cboGodown") && !chosen(w, "cboinvshop") ? name + ";Items in Stock "
+                                                               : name + ";Items in Stock  ";
     if (ticked(w, "chknegstock")) s = name + ";Items in Stock   ";
     if (ticked(w, "chkopen")) s += "- Opening Stock Only ";
     if (ticked(w, "chknegstock")) s += "-  Negative Stock Only ";

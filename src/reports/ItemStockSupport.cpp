@@ -25,8 +25,9 @@ std::string rateFormat(double rate) {
 
 std::string displayCurrencyText(const BasHQReports& state) {
     auto& mutableState = const_cast<BasHQReports&>(state);
-    const std::string symbol = state.intDepartmentID < 1 ? scope::currencySymbol(6, 0, mutableState)
-                                                         : scope::currencySymbol(2, state.intDepartmentID, mutableState);
+    const std::string symbol = state.intDepartmentID < 1
+                                   ? scope::currencySymbol(6, 0, mutableState)
+                                   : scope::currencySymbol(2, state.intDepartmentID, mutableState);
     return "DisplayCurrency;" + symbol + ";True";
 }
 
@@ -36,7 +37,8 @@ std::string exchangeRateText(const BasHQReports& state) {
         components::clsCoreDB data;
         data.adocon = state.adocon;
         data.strTableName =
-            "acompanymaster a, ExchangeRateDetail b  Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID "
+            "acompanymaster a, ExchangeRateDetail b  Where a.CompanyID = b.CompanyID And a.currencyid = "
+            "b.CurrencyID "
             "and a.Companyid=" +
             std::to_string(state.intCompanyID);
         return "ExRate;" + data.fnreturnfield("sellingrate").toString() + ";true";
@@ -49,7 +51,9 @@ std::string exchangeRateText(const BasHQReports& state) {
     return "ExRate;" + rateFormat(scope::conversionFactor(department, inventory, state)) + ";true";
 }
 
-std::string formulaText(const std::string& text) { return db::doubledQuotes(text); }
+std::string formulaText(const std::string& text) {
+    return db::doubledQuotes(text);
+}
 
 std::string locationStockPageUrl(const std::string& serverName, const std::string& loginName) {
     static const char* hex = "0123456789ABCDEF";
@@ -71,7 +75,8 @@ std::string locationStockPageUrl(const std::string& serverName, const std::strin
 
 std::string fnDepartmentIDs(const std::string& strtype) {
     auto connection = module().adocon;
-    const std::string sql = strtype == "S" ? "select DepartmentID from aShops" : "select DepartmentID from aGodown";
+    const std::string sql =
+        strtype == "S" ? "select DepartmentID from aShops" : "select DepartmentID from aGodown";
     std::string list;
     auto rows = connection->execute(sql);
     for (; !rows->eof(); rows->moveNext()) {

@@ -6,11 +6,11 @@
 
 namespace hq::reports {
 
-
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state) {
     auto& mutableState = const_cast<BasHQReports&>(state);
     const std::int32_t id = kind == 2 ? state.intDepartmentID : 0;
-    return "DisplayCurrency;" + scope::currencySymbol(static_cast<std::int16_t>(kind), id, mutableState) + ";True";
+    return "DisplayCurrency;" + scope::currencySymbol(static_cast<std::int16_t>(kind), id, mutableState) +
+           ";True";
 }
 
 std::string withoutSuffix(std::string text, std::string_view suffix) {

@@ -50,8 +50,10 @@ FamilyOutcome buildCompanyLocationReport(RequestContext& request) {
     const auto& state = request.state;
     if (state.intDepartmentID != 0 || state.blnShopFilterApplies || state.blnGodownFilterApplies)
         formula += "And (({vwCompanyTotalStock.LocationType}='S' and {vwCompanyTotalStock.LocationID} in [" +
-                   state.strShopIDs + "]) or ({vwCompanyTotalStock.LocationType}='G' and "
-                   "{vwCompanyTotalStock.LocationID} in [" + state.strGodownIDs + "]))";
+                   state.strShopIDs +
+                   "]) or ({vwCompanyTotalStock.LocationType}='G' and "
+                   "{vwCompanyTotalStock.LocationID} in [" +
+                   state.strGodownIDs + "]))";
     request.crpt.SelectionFormula(formula);
     return FamilyOutcome::RunReport;
 }

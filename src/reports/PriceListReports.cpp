@@ -87,15 +87,16 @@ void discountShopRoad(DiscountRun& run) {
             if (chosen(w, "cboBrand")) run.workingTitle += "-" + chosenText(w, "cboBrand");
         }
         // Without categories the list would otherwise hold every shop's items: keep it to the shop chosen.
-        run.formula += (trimmed(run.formula).empty() ? "" : " and ") + std::string("{aShops.ShopID} = ") + shopId;
+        run.formula +=
+            (trimmed(run.formula).empty() ? "" : " and ") + std::string("{aShops.ShopID} = ") + shopId;
     } else if (!active) {
-        run.formula = " {vwitemdiscountlist.ItemCategoryID} in [" + run.ids + "]" + " and {aShops.ShopID} = " + shopId +
-                      " " + run.brandPart;
+        run.formula = " {vwitemdiscountlist.ItemCategoryID} in [" + run.ids + "]" +
+                      " and {aShops.ShopID} = " + shopId + " " + run.brandPart;
         out.appendTitle(" - " + shop);
         run.workingTitle += "-" + shop;
     } else {
-        run.formula = " {vwitemdiscountlist.ItemCategoryID}  in [" + run.ids + "]" + " and {aShops.ShopID} = " +
-                      shopId + "  and {aitem.active}=1 " + run.brandPart;
+        run.formula = " {vwitemdiscountlist.ItemCategoryID}  in [" + run.ids + "]" +
+                      " and {aShops.ShopID} = " + shopId + "  and {aitem.active}=1 " + run.brandPart;
         out.appendTitle(" - Active items - " + shop);
         run.workingTitle += " - Active Items  - " + shop;
     }

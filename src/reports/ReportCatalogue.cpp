@@ -29,7 +29,8 @@ std::vector<ReportEntry> rows() {
         // constant, panel layout, file rule, family
         {"invD", configureDatesOnly, fixedFile("\\Reports\\rptInventoryValuationDifference.rpt"),
          buildValuationReport},
-        {"TotItmFlow", configureTotalItemFlow, fixedFile("\\Reports\\rptTotalItemFlow.rpt"), buildValuationReport},
+        {"TotItmFlow", configureTotalItemFlow, fixedFile("\\Reports\\rptTotalItemFlow.rpt"),
+         buildValuationReport},
         {"inv2", configureStockValuation, valuationSummaryFile, buildValuationReport},
 
         {"ItmPriceGdn", configureItemPriceGodown, fixedFile("\\Reports\\rptGodownPriceList.rpt"),
@@ -54,8 +55,8 @@ std::vector<ReportEntry> rows() {
         {"inv9", configureItemFlow, itemFlowFile, buildItemFlowReport},
 
         {"InvForeCast", configureForecast, forecastFile, buildForecastReport},
-        {"InvForecast(advncd)", configureAdvancedForecast, fixedFile("\\Reports\\rptinventoryforecastAdvanced.rpt"),
-         buildForecastReport},
+        {"InvForecast(advncd)", configureAdvancedForecast,
+         fixedFile("\\Reports\\rptinventoryforecastAdvanced.rpt"), buildForecastReport},
         {"STOCKOUTFORECASTING", configureLocationItemStock, stockOutForecastFile, buildForecastReport},
 
         {"shoplocwise", configureShopLocation, shopRequired("\\reports\\rptshoplocationwise.rpt"),

@@ -11,7 +11,9 @@ namespace {
 using W = frmInventrotyReports;
 using Choice = std::optional<FileChoice>;
 
-Choice file(std::string path) { return FileChoice{std::move(path)}; }
+Choice file(std::string path) {
+    return FileChoice{std::move(path)};
+}
 
 // Before-steps: complete the criteria that "nothing chosen" stands for.
 void stepA(W& w) {
@@ -54,7 +56,8 @@ Choice inv3File(const W& w) {
     const bool open = ticked(w, "chkopen");
     if (ticked(w, "chkShopAll"))
         return file(open ? "\\Reports\\rptItemPriceListHavingStock.rpt" : "\\Reports\\rptItemPriceList.rpt");
-    return file(open ? "\\Reports\\rptShopItemPriceListHavingStock.rpt" : "\\Reports\\rptShopItemPriceList.rpt");
+    return file(open ? "\\Reports\\rptShopItemPriceListHavingStock.rpt"
+                     : "\\Reports\\rptShopItemPriceList.rpt");
 }
 
 }  // namespace
@@ -126,12 +129,15 @@ FileRule godownRequired(const char* path) {
     return [path](W& w, const BasHQReports& s) { return requireGodown(w, s) ? file(path) : std::nullopt; };
 }
 
-Choice browserRoad(W&, const BasHQReports&) { return file(""); }
+Choice browserRoad(W&, const BasHQReports&) {
+    return file("");
+}
 
 Choice discountListFile(W& w, const BasHQReports&) {
     stepA(w);
     stepB(w);
-    return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt" : "\\Reports\\rptShopDiscountList.rpt");
+    return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt"
+                                        : "\\Reports\\rptShopDiscountList.rpt");
 }
 
 Choice valuationSummaryFile(W& w, const BasHQReports& s) {
@@ -158,8 +164,8 @@ Choice itemDetailsFile(W& w, const BasHQReports&) {
 
 Choice stockOutFile(W& w, const BasHQReports&) {
     stepB(w);
-    return byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown", "\\Reports\\rptgodownstockout.rpt",
-                      "\\Reports\\rptCompanyStockOut.rpt");
+    return byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown",
+                      "\\Reports\\rptgodownstockout.rpt", "\\Reports\\rptCompanyStockOut.rpt");
 }
 
 Choice binCardAuditFile(W& w, const BasHQReports&) {
@@ -181,7 +187,8 @@ Choice serialStockFile(W& w, const BasHQReports&) {
 
 Choice serialIssueFile(W& w, const BasHQReports&) {
     return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt", "cboinvshop",
-                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt", "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
+                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
+                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
 }
 
 Choice itemExpiryFile(W& w, const BasHQReports&) {

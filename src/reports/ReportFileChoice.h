@@ -22,7 +22,8 @@ struct FileChoice {
 
 // A file rule: nothing when no report is to be produced (a message has then told the user why). Desktop
 // messages and focus go through desktop::current().
-using FileRule = std::function<std::optional<FileChoice>(frmInventrotyReports& window, const BasHQReports& state)>;
+using FileRule =
+    std::function<std::optional<FileChoice>(frmInventrotyReports& window, const BasHQReports& state)>;
 
 // Rules made for one file: always it, or it once the bin-card shop (godown) is chosen.
 FileRule fixedFile(const char* path);
@@ -43,13 +44,17 @@ std::optional<FileChoice> itemFlowFile(frmInventrotyReports& w, const BasHQRepor
 std::optional<FileChoice> itemMovementFile(frmInventrotyReports& w, const BasHQReports& state);      // inv10
 std::optional<FileChoice> binCardCustomerFile(frmInventrotyReports& w, const BasHQReports& state);   // inv11
 std::optional<FileChoice> inventoryAgeFile(frmInventrotyReports& w, const BasHQReports& state);      // InvAge
-std::optional<FileChoice> forecastFile(frmInventrotyReports& w, const BasHQReports& state);          // InvForeCast
-std::optional<FileChoice> serialStockFile(frmInventrotyReports& w, const BasHQReports& state);       // serialitemstock
-std::optional<FileChoice> serialIssueFile(frmInventrotyReports& w, const BasHQReports& state);       // serialitemissuestock
-std::optional<FileChoice> stockBalanceFile(frmInventrotyReports& w, const BasHQReports& state);      // StockBal
-std::optional<FileChoice> itemExpiryFile(frmInventrotyReports& w, const BasHQReports& state);        // ITEMEXPIRY
-std::optional<FileChoice> stockOutForecastFile(frmInventrotyReports& w, const BasHQReports& state);  // STOCKOUTFORECASTING
-std::optional<FileChoice> purchaseSalesFile(frmInventrotyReports& w, const BasHQReports& state);     // PandSItemwise
+std::optional<FileChoice> forecastFile(frmInventrotyReports& w, const BasHQReports& state);  // InvForeCast
+std::optional<FileChoice> serialStockFile(frmInventrotyReports& w,
+                                          const BasHQReports& state);  // serialitemstock
+std::optional<FileChoice> serialIssueFile(frmInventrotyReports& w,
+                                          const BasHQReports& state);  // serialitemissuestock
+std::optional<FileChoice> stockBalanceFile(frmInventrotyReports& w, const BasHQReports& state);  // StockBal
+std::optional<FileChoice> itemExpiryFile(frmInventrotyReports& w, const BasHQReports& state);    // ITEMEXPIRY
+std::optional<FileChoice> stockOutForecastFile(frmInventrotyReports& w,
+                                               const BasHQReports& state);  // STOCKOUTFORECASTING
+std::optional<FileChoice> purchaseSalesFile(frmInventrotyReports& w,
+                                            const BasHQReports& state);  // PandSItemwise
 
 // The stock ladder of the item stock reports; empty when the criteria leave no file (a shipment-wise run
 // for the whole company at the head office).

@@ -26,8 +26,8 @@ void reportFault(frmInventrotyReports& window, const std::string& reportFile) {
         return;
     }
     desktop::current().messageBox(message, desktop::MessageIcon::Critical, state.MsgBoxTitle);
-    LogError("frmnewreport", state.intuserid, "cmdok_click", fault.number, fault.source, fault.description, " ",
-             false);
+    LogError("frmnewreport", state.intuserid, "cmdok_click", fault.number, fault.source, fault.description,
+             " ", false);
 }
 
 // Only the reports under the inventory group node are produced here.

@@ -21,7 +21,9 @@ void setRequestListener(std::function<void(const nlohmann::json&)> receiver) {
     listener() = std::move(receiver);
 }
 
-std::shared_ptr<engine::RenderedReport> lastReport() { return lastRun(); }
+std::shared_ptr<engine::RenderedReport> lastReport() {
+    return lastRun();
+}
 
 nlohmann::json requestEvent(const engine::ReportEngine& engine, bool previewShown) {
     nlohmann::json parameters = nlohmann::json::object();

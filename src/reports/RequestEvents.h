@@ -6,8 +6,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/ReportEngine.h"
 #include "platform/engine/RenderedReport.h"
+#include "platform/engine/ReportEngine.h"
 
 namespace hq::reports {
 

@@ -13,18 +13,20 @@ struct LocationFiles {
     const char* shipmentWise;
 };
 
-constexpr LocationFiles kGodownFiles{"\\reports\\rptGodownLocationOpeningStock.rpt",
-                                     "\\Reports\\rptgodownstockitems.rpt", "\\Reports\\rptneggodownstockitems.rpt",
-                                     "\\Reports\\rptgodownopeningstock.rpt",
-                                     "\\Reports\\rptShipmentwiseGodownStock.rpt"};
-constexpr LocationFiles kShopFiles{"\\reports\\rptShopLocationOpeningStock.rpt", "\\Reports\\rptshopstockitems.rpt",
-                                   "\\Reports\\rptnegshopstockitems.rpt", "\\Reports\\rptshopopeningstock.rpt",
+constexpr LocationFiles kGodownFiles{
+    "\\reports\\rptGodownLocationOpeningStock.rpt", "\\Reports\\rptgodownstockitems.rpt",
+    "\\Reports\\rptneggodownstockitems.rpt", "\\Reports\\rptgodownopeningstock.rpt",
+    "\\Reports\\rptShipmentwiseGodownStock.rpt"};
+constexpr LocationFiles kShopFiles{"\\reports\\rptShopLocationOpeningStock.rpt",
+                                   "\\Reports\\rptshopstockitems.rpt", "\\Reports\\rptnegshopstockitems.rpt",
+                                   "\\Reports\\rptshopopeningstock.rpt",
                                    "\\Reports\\rptShipmentWiseShopStock.rpt"};
 
 // Later options outrank earlier ones: opening stock over negative stock, shipment-wise over both.
 std::string locationFile(const frmInventrotyReports& w, const LocationFiles& files) {
     const bool locationWise = ticked(w, "chkLocWise(0)");
-    std::string path = locationWise ? files.locationWise : (ticked(w, "chknegstock") ? files.negative : files.stock);
+    std::string path =
+        locationWise ? files.locationWise : (ticked(w, "chknegstock") ? files.negative : files.stock);
     if (ticked(w, "chkopen")) path = locationWise ? files.locationWise : files.opening;
     if (ticked(w, "chkShipment")) path = files.shipmentWise;
     return path;

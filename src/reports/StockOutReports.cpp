@@ -76,8 +76,9 @@ void locationStockOut(StockOutRun& run, const LocationStockOut& t) {
     const auto& out = run.out;
     const std::string view = t.view, id = chosenId(run.w, t.combo), text = chosenText(run.w, t.combo);
     const bool shop = view == "vwshopstockout";
-    const std::string brand = shop ? brandPart(run, " and {vwshopstockout.brand}='", "' ", " and {vwshopstockout.brand} ")
-                                   : brandPart(run, " and {vwstockout.brand}='", "'", " and {vwstockout.brand}");
+    const std::string brand =
+        shop ? brandPart(run, " and {vwshopstockout.brand}='", "' ", " and {vwshopstockout.brand} ")
+             : brandPart(run, " and {vwstockout.brand}='", "'", " and {vwstockout.brand}");
     if (shop) {
         out.param(0, stockOutNameText(run.w));
         out.param(1, "strFromToDates; ;true");
@@ -122,7 +123,8 @@ void stockOut(const RequestWriter& out) {
         locationStockOut(run, {"cboGodown", "vwstockout", "godownid"});
     else
         companyStockOut(run);
-    if (!godown && !shop) out.param(5, "@intdeptID;" + std::to_string(out.request.state.intDepartmentID) + ";true");
+    if (!godown && !shop)
+        out.param(5, "@intdeptID;" + std::to_string(out.request.state.intDepartmentID) + ";true");
 }
 
 struct SerialViews {
@@ -133,14 +135,14 @@ struct SerialViews {
     const char* godownCategory;
 };
 
-const SerialViews kInStock{"Items In Stock With Serial No", "{vwserialnoitemsshopstock.shopid}=",
-                           "{vwserialnogodownitemstock.godownid}=",
+const SerialViews kInStock{"Items In Stock With Serial No",
+                           "{vwserialnoitemsshopstock.shopid}=", "{vwserialnogodownitemstock.godownid}=",
                            " {vwserialnoitemsshopstock.ItemCategoryID}  in [",
                            " {vwserialnogodownitemstock.ItemCategoryID}  in ["};
-const SerialViews kIssued{"Issued Items With Serial No", "{vwserialnoitemsissuedshopstock.shopid}=",
-                          "{vwserialnoitemsissuedgodownstock.godownid}=",
-                          " {vwserialnoitemsissuedshopstock.ItemCategoryID}  in [",
-                          " {vwserialnoitemsissuedgodownstock.ItemCategoryID}  in ["};
+const SerialViews kIssued{
+    "Issued Items With Serial No", "{vwserialnoitemsissuedshopstock.shopid}=",
+    "{vwserialnoitemsissuedgodownstock.godownid}=", " {vwserialnoitemsissuedshopstock.ItemCategoryID}  in [",
+    " {vwserialnoitemsissuedgodownstock.ItemCategoryID}  in ["};
 
 std::string serialLocationMessage(const BasHQReports& state) {
     if (state.blnAliasEnabled) return "Please select a " + state.strShopAlias + " or " + state.strGodownAlias;
@@ -172,7 +174,9 @@ FamilyOutcome serialNumbers(const RequestWriter& out, const SerialViews& v) {
 }
 
 // Date bound of the customer sales formula: year " ," month "," day, without leading zeros.
-std::string salesDate(const Date& d) { return d.format("yyyy") + " ," + d.format("m") + "," + d.format("d"); }
+std::string salesDate(const Date& d) {
+    return d.format("yyyy") + " ," + d.format("m") + "," + d.format("d");
+}
 
 void itemsSoldToCustomers(const RequestWriter& out) {
     const auto& w = out.request.window;
@@ -181,14 +185,17 @@ void itemsSoldToCustomers(const RequestWriter& out) {
     const Date& to = w.picker("dtpBinCardTo").shownDate();
     out.param(0, "struser;" + w.strUserName + ";true");
     out.param(1, "ReportName;Sold Item Customer wise;true");
-    out.param(2, "FromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
+    out.param(2,
+              "FromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
     out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     out.param(4, "Customarname;" + trimmed(chosenText(w, "cbocustomer")) + ";true");
     const std::string range = " {vwItemsoldCustomerwise.SoldDate} >= date(" + salesDate(from) + ") and " +
                               "{vwItemsoldCustomerwise.SoldDate} <= date(" + salesDate(to);
-    const std::string department = " and {vwItemsoldCustomerwise.Departmentid}=" + std::to_string(state.intDepartmentID);
+    const std::string department =
+        " and {vwItemsoldCustomerwise.Departmentid}=" + std::to_string(state.intDepartmentID);
     if (chosen(w, "cbocustomer"))
-        out.formula(range + ")" + " and {vwItemsoldCustomerwise.CustomerID}= " + chosenId(w, "cbocustomer") + department);
+        out.formula(range + ")" + " and {vwItemsoldCustomerwise.CustomerID}= " + chosenId(w, "cbocustomer") +
+                    department);
     else
         out.formula(range + ")" + department);
 }

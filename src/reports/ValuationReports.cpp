@@ -10,13 +10,16 @@
 namespace hq::reports {
 namespace {
 
-const Date& pickerDate(const frmInventrotyReports& w, std::string_view name) { return w.picker(name).shownDate(); }
+const Date& pickerDate(const frmInventrotyReports& w, std::string_view name) {
+    return w.picker(name).shownDate();
+}
 
 void valuationDifference(const RequestWriter& out) {
     const auto& w = out.request.window;
     const Date& from = pickerDate(w, "dtpBinCardFrom");
     const Date& to = pickerDate(w, "dtpBinCardTo");
-    out.param(0, "strFromToDate;From " + from.format("dd/mm/yyyy") + " to " + to.format("dd/mm/yyyy") + ";true;");
+    out.param(
+        0, "strFromToDate;From " + from.format("dd/mm/yyyy") + " to " + to.format("dd/mm/yyyy") + ";true;");
     out.param(1, "strReportName;Inventory Valuation Difference(Negative Stock);true");
     // The report file keeps its records to the login company by this field.
     out.param(2, "intCompanyId;" + std::to_string(out.request.state.intCompanyID) + ";true");
@@ -31,17 +34,20 @@ void totalItemFlow(const RequestWriter& out) {
     const Date& from = pickerDate(w, "dtpBinCardFrom");
     const Date& to = pickerDate(w, "dtpBinCardTo");
     out.param(0, "strReportName;Total Item Flow;true");
-    out.param(1, "strFromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
+    out.param(
+        1, "strFromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
     out.param(2, "strUserName;" + w.strUserName + ";true");
     out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
     out.param(4, "@strCategoryId;" + chosenId(w, "cboBinCategory") + ";True");
-    out.param(5, "@intItemID;" + (chosen(w, "cboItem") ? chosenId(w, "cboItem") : std::string("0")) + ";True");
+    out.param(5,
+              "@intItemID;" + (chosen(w, "cboItem") ? chosenId(w, "cboItem") : std::string("0")) + ";True");
     out.param(6, "@strBrandID;;True");
     out.param(7, "@strFromDate;" + from.format("yyyymmdd") + ";true");
     out.param(8, "@strToDate;" + to.format("yyyymmdd") + ";true");
-    out.param(9, "@strShopId;" + (chosen(w, "cbobinshop") ? chosenId(w, "cbobinshop") : state.strShopIDs) + ";True");
-    out.param(10,
-              "@strGodownId;" + (chosen(w, "cboBinGdn") ? chosenId(w, "cboBinGdn") : state.strGodownIDs) + ";True");
+    out.param(9, "@strShopId;" + (chosen(w, "cbobinshop") ? chosenId(w, "cbobinshop") : state.strShopIDs) +
+                     ";True");
+    out.param(10, "@strGodownId;" + (chosen(w, "cboBinGdn") ? chosenId(w, "cboBinGdn") : state.strGodownIDs) +
+                      ";True");
     // An empty scope list leaves that kind of location open in every company: the report file keeps its
     // records to the login company by this field.
     out.param(11, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
@@ -75,10 +81,11 @@ std::string currentValuation(const RequestWriter& out) {
     if (chosen(w, "cboGodown")) out.param(6, "@intGodownId;" + chosenId(w, "cboGodown") + ";True");
     if (chosen(w, "cboinvshop")) out.param(5, "@intShopId;" + chosenId(w, "cboinvshop") + ";True");
     if (anySelected(w, "lstHcategory"))
-        return " {sptotalinventory;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" + brandPart +
-               distributorPart;
+        return " {sptotalinventory;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" +
+               brandPart + distributorPart;
     if (chosen(w, "cboBranded")) return " {sptotalinventory;1.Brand}  ='" + brand + "'" + distributorPart;
-    if (chosen(w, "cbodistributor")) return " {sptotalinventory;1.did}  =" + trimmed(chosenId(w, "cbodistributor"));
+    if (chosen(w, "cbodistributor"))
+        return " {sptotalinventory;1.did}  =" + trimmed(chosenId(w, "cbodistributor"));
     return {};
 }
 
@@ -87,13 +94,18 @@ std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
     const auto& state = out.request.state;
     std::string brandPart;
     if (chosen(w, "cboBranded"))
-        brandPart = " and {spInventoryValueAsOnDate;1.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
+        brandPart = " and {spInventoryValueAsOnDate;1.brand}='" +
+                    formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
     else if (!state.blnAllBrands)
         brandPart = " and {spInventoryValueAsOnDate;1.brand} " + state.strBrandFormulaFilter;
     const std::string distributorPart =
-        chosen(w, "cbodistributor") ? " and {spInventoryValueAsOnDate;1.did} = " + chosenId(w, "cbodistributor") : "";
-    out.param(5, "@intShopId;" + (chosen(w, "cboinvshop") ? chosenId(w, "cboinvshop") : std::string("0")) + ";True");
-    out.param(6, "@intGodownId;" + (chosen(w, "cboGodown") ? chosenId(w, "cboGodown") : std::string("0")) + ";True");
+        chosen(w, "cbodistributor")
+            ? " and {spInventoryValueAsOnDate;1.did} = " + chosenId(w, "cbodistributor")
+            : "";
+    out.param(5, "@intShopId;" + (chosen(w, "cboinvshop") ? chosenId(w, "cboinvshop") : std::string("0")) +
+                     ";True");
+    out.param(6, "@intGodownId;" + (chosen(w, "cboGodown") ? chosenId(w, "cboGodown") : std::string("0")) +
+                     ";True");
     out.param(9, "@strOnDate;" + onDate.format("yyyymmdd") + ";true");
     if (anySelected(w, "lstHcategory"))
         return " {spInventoryValueAsOnDate;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" +

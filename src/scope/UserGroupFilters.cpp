@@ -65,6 +65,8 @@ void computeUserGroupFilters(BasHQReports& state) {
     computeGroupBrandFilters(state);
 }
 
-std::string formulaQuoted(std::string_view text) { return "'" + db::doubledQuotes(text) + "'"; }
+std::string formulaQuoted(std::string_view text) {
+    return "'" + db::doubledQuotes(text) + "'";
+}
 
 }  // namespace hq::scope

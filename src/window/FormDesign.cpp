@@ -201,14 +201,17 @@ forms::Control& addControl(forms::Form& form, const ControlDesign& d) {
     const int index = (d.flags & kArrayElement) ? 0 : -1;
     std::string name(d.name);
     switch (d.kind) {
-        case K::Combo: return form.add<forms::ComboBox>(name, holder, index);
+        case K::Combo:
+            return form.add<forms::ComboBox>(name, holder, index);
         case K::List: {
             auto& list = form.add<forms::ListBox>(name, holder, index);
             if (d.flags & kCheckedList) list.setStyle(forms::ListStyle::CheckBox);
             return list;
         }
-        case K::CheckBox: return form.add<forms::CheckBox>(name, holder, index);
-        case K::Option: return form.add<forms::OptionButton>(name, holder, index);
+        case K::CheckBox:
+            return form.add<forms::CheckBox>(name, holder, index);
+        case K::Option:
+            return form.add<forms::OptionButton>(name, holder, index);
         case K::DatePicker: {
             auto& picker = form.add<forms::DatePicker>(name, holder, index);
             if (d.flags & kPickerCheck) picker.setCheckBox(true);
@@ -219,12 +222,18 @@ forms::Control& addControl(forms::Form& form, const ControlDesign& d) {
             box.setText(std::string(d.caption));
             return box;
         }
-        case K::Label: return form.add<forms::Label>(name, holder, index);
-        case K::Frame: return form.add<forms::Frame>(name, holder, index);
-        case K::PictureBox: return form.add<forms::PictureBox>(name, holder, index);
-        case K::Button: return form.add<forms::CommandButton>(name, holder, index);
-        case K::Tree: return form.add<forms::TreeView>(name, holder, index);
-        case K::Grid: return form.add<forms::Grid>(name, holder, index);
+        case K::Label:
+            return form.add<forms::Label>(name, holder, index);
+        case K::Frame:
+            return form.add<forms::Frame>(name, holder, index);
+        case K::PictureBox:
+            return form.add<forms::PictureBox>(name, holder, index);
+        case K::Button:
+            return form.add<forms::CommandButton>(name, holder, index);
+        case K::Tree:
+            return form.add<forms::TreeView>(name, holder, index);
+        case K::Grid:
+            return form.add<forms::Grid>(name, holder, index);
     }
     throw forms::FormError("unknown control kind for " + name);
 }
@@ -243,10 +252,9 @@ void applyDesignTabOrder(forms::Form& form) {
     std::vector<forms::Control*> panel;
     for (forms::Control* c : form.controls())
         if (c->name() != "tvwReport" && c->name() != "cmdOk" && c->name() != "cmdCancel") panel.push_back(c);
-    std::stable_sort(panel.begin(), panel.end(),
-                     [](const forms::Control* a, const forms::Control* b) {
-                         return windowPosition(*a) < windowPosition(*b);
-                     });
+    std::stable_sort(panel.begin(), panel.end(), [](const forms::Control* a, const forms::Control* b) {
+        return windowPosition(*a) < windowPosition(*b);
+    });
     int position = 0;
     form.control("tvwReport").setTabIndex(position++);
     for (forms::Control* c : panel) c->setTabIndex(position++);

@@ -34,7 +34,8 @@ void frmInventrotyReports::tvwReport_NodeClick(const std::string& key) {
             auto& header = label("lblheader");
             header.setVisible(true);
             header.setCaption(tvw.node(key).text);
-            if (!configureReport) throw HqError(91, "rq7hx205", "The report catalogue is not wired to the window.");
+            if (!configureReport)
+                throw HqError(91, "rq7hx205", "The report catalogue is not wired to the window.");
             configureReport(strCurrentReport);
         }
         const auto& state = module();
@@ -71,7 +72,8 @@ void frmInventrotyReports::restoreSharedControls() {
         c.setTop(3720);
     }
     // The as-on date lives in the location block, where the load put it; the age analysis borrows it.
-    for (const char* name : {"lblInvValuation", "dtpInvValuation"}) control(name).setContainer(&frame("fraHQ"));
+    for (const char* name : {"lblInvValuation", "dtpInvValuation"})
+        control(name).setContainer(&frame("fraHQ"));
     startLabel.setCaption("S&tart Date:");
 
     auto top = [this](const char* name, int value) { control(name).setTop(value); };

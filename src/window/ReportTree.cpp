@@ -24,18 +24,19 @@ void frmInventrotyReports::SetRootNodes() {
         tvw.setBold("REPORT", true);
 
         auto& con = *moduleConnection();
-        auto groups = con.execute(window::reportGroupsSql(state.intuserid, state.intCompanyID), db::CursorType::Keyset);
+        auto groups =
+            con.execute(window::reportGroupsSql(state.intuserid, state.intCompanyID), db::CursorType::Keyset);
         for (; !groups->eof(); groups->moveNext()) {
             const std::string groupKey = groups->field("RepConstant").toString();
             tvw.add("REPORT", groupKey, groups->field("RepDetailName").toString(), kImageNormal);
             const std::string detailId = scope::idText(groups->field("RepDetailId"));
-            auto reports = con.execute(window::groupReportsSql(state.intuserid, state.intCompanyID, detailId,
-                                                               state.blnAliasEnabled, state.strShopAlias,
-                                                               state.strGodownAlias),
-                                       db::CursorType::Keyset);
+            auto reports = con.execute(
+                window::groupReportsSql(state.intuserid, state.intCompanyID, detailId, state.blnAliasEnabled,
+                                        state.strShopAlias, state.strGodownAlias),
+                db::CursorType::Keyset);
             for (; !reports->eof(); reports->moveNext())
-                tvw.add(groupKey, reports->field("Reportconst").toString(), reports->field("ReportName").toString(),
-                        kImageNormal, kImageOpen);
+                tvw.add(groupKey, reports->field("Reportconst").toString(),
+                        reports->field("ReportName").toString(), kImageNormal, kImageOpen);
         }
     } catch (...) {
         logCurrentError(name(), "SetRootNodes");
@@ -64,7 +65,8 @@ void frmInventrotyReports::tvwReport_KeyPress(int& keyAscii) {
         const forms::TreeNode* node = tvw.selectedNode();
         if (!node) return;
         const forms::TreeNode* parent = tvw.parentOf(node->key);
-        if (parent && (parent->key == "inv" || parent->key == "sale" || parent->key == "oth")) EnterToTab(keyAscii);
+        if (parent && (parent->key == "inv" || parent->key == "sale" || parent->key == "oth"))
+            EnterToTab(keyAscii);
     } catch (...) {
         logCurrentError(name(), "tvwReport_KeyPress");
     }

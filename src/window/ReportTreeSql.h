@@ -13,6 +13,8 @@ std::string reportGroupsSql(long userId, long companyId);
 std::string groupReportsSql(long userId, long companyId, std::string_view groupDetailId, bool aliasEnabled,
                             std::string_view shopAlias, std::string_view godownAlias);
 // The text between single quotes in an SQL literal: every quote doubled.
-inline std::string sqlLiteralText(std::string_view text) { return db::doubledQuotes(text); }
+inline std::string sqlLiteralText(std::string_view text) {
+    return db::doubledQuotes(text);
+}
 
 }  // namespace hq::window

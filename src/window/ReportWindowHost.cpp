@@ -5,6 +5,8 @@
 
 namespace hq {
 
-void showReportWindowModal() { reportWindow()->Show(); }
+void showReportWindowModal() {
+    reportWindow()->Show();
+}
 
 }  // namespace hq

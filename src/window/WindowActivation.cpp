@@ -20,8 +20,7 @@ std::string brandTable(const BasHQReports& state) {
 
 // Accounts that take part in landed costing; at a department only the department's own accounts.
 std::string costingAccountsCondition() {
-    return std::string("a.accountid in") +
-           "(select distinct cadaccountid from loacostingaccountdetails d," +
+    return std::string("a.accountid in") + "(select distinct cadaccountid from loacostingaccountdetails d," +
            "loacostingheader h where h.chcostingid=d.cadcostingid " + "and d.cadcompanyid=h.chcompanyid)";
 }
 
@@ -93,7 +92,8 @@ void frmInventrotyReports::fillListsOnFirstActivation() {
                                      " and d.dadepartmentid = " + std::to_string(state.intDepartmentID));
     } else {
         data.strTableName = "aaccountmaster a";
-        data.populatecomboorlist(combo("cboAccounts"), "a.accountid", "a.accountdesc", costingAccountsCondition());
+        data.populatecomboorlist(combo("cboAccounts"), "a.accountid", "a.accountdesc",
+                                 costingAccountsCondition());
     }
 
     lngHCategoryTop = control("cboHCategory").top();
@@ -105,17 +105,19 @@ void frmInventrotyReports::fillListsOnFirstActivation() {
     lngHqDepTop = control("cboHqDep").top();
 
     data.strTableName = "afinancialyear";
-    strFinYearStart = data.fnreturnfield("'01/'+cast(StartMonth as varchar) + '/'+ cast(StartYear as varchar)",
-                                         "CurFinancialYear=1")
-                          .toString();
+    strFinYearStart =
+        data.fnreturnfield("'01/'+cast(StartMonth as varchar) + '/'+ cast(StartYear as varchar)",
+                           "CurFinancialYear=1")
+            .toString();
     for (const char* name : {"dtpBinCardFrom", "dtpBinCardTo", "dtpHedate", "dtpHsdate"})
         picker(name).setValue(state.ProcessDate);
 
     data.strTableName = "adistributormaster";
     data.populatecomboorlist(combo("cbodistributor"), " did", "dname");
     data.strTableName = "asalespersonmaster sm, ashopsalespersondetails sd";
-    data.populatecomboorlist(combo("cbosalesperson"), "distinct sm.sperid", "sm.spername",
-                             std::string(" sm.sperid = sd.SperID and ") + " Sperqualification='Sales Person'");
+    data.populatecomboorlist(
+        combo("cbosalesperson"), "distinct sm.sperid", "sm.spername",
+        std::string(" sm.sperid = sd.SperID and ") + " Sperqualification='Sales Person'");
 
     screen.setMousePointer(desktop::MousePointer::Default);
     blnFirstActivate = false;

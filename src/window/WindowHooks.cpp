@@ -13,7 +13,9 @@ std::map<std::string, WindowWiring>& wirings() {
 
 }  // namespace
 
-void registerWindowWiring(const std::string& name, WindowWiring wiring) { wirings()[name] = std::move(wiring); }
+void registerWindowWiring(const std::string& name, WindowWiring wiring) {
+    wirings()[name] = std::move(wiring);
+}
 
 void applyWindowWirings(frmInventrotyReports& window) {
     for (auto& [name, wiring] : wirings())

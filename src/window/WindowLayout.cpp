@@ -24,7 +24,8 @@ std::string upper(std::string_view text) {
 bool isLayoutFixed(const forms::Control& c) {
     static const char* const kNames[] = {"TVWREPORT", "PCT", "CMDOK", "CMDCANCEL"};
     const std::string name = upper(c.name());
-    if (std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; })) return true;
+    if (std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; }))
+        return true;
     return c.kind() == forms::Kind::PictureBox || c.kind() == forms::Kind::Tree ||
            c.kind() == forms::Kind::DatePicker;
 }

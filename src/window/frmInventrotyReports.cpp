@@ -13,7 +13,7 @@ namespace hq {
 namespace {
 
 // Reports whose single item can be fetched with F3; compared exactly.
-constexpr std::array<std::string_view, 8> kF3Reports = {"INV8", "INV10", "SALE7", "oth12",
+constexpr std::array<std::string_view, 8> kF3Reports = {"INV8",   "INV10", "SALE7",    "oth12",
                                                         "SALE12", "OTH14", "billdisc", "SERV10"};
 
 }  // namespace
@@ -37,7 +37,9 @@ void frmInventrotyReports::wireEvents() {
     tvw.on.keyPress = [this](int& keyAscii) { tvwReport_KeyPress(keyAscii); };
 }
 
-void frmInventrotyReports::Show() { desktop::current().showModal(*this); }
+void frmInventrotyReports::Show() {
+    desktop::current().showModal(*this);
+}
 
 void frmInventrotyReports::openHeadless() {
     load();
@@ -90,8 +92,13 @@ nlohmann::json frmInventrotyReports::stateJson() const {
     nlohmann::json records = nlohmann::json::array();
     for (const ControlRecord& r : ControlRecords) {
         if (!r.control) continue;
-        records.push_back({{"name", r.name}, {"container", r.containerName}, {"caption", r.caption},
-                           {"top", r.top}, {"left", r.left}, {"width", r.width}, {"height", r.height}});
+        records.push_back({{"name", r.name},
+                           {"container", r.containerName},
+                           {"caption", r.caption},
+                           {"top", r.top},
+                           {"left", r.left},
+                           {"width", r.width},
+                           {"height", r.height}});
     }
     return {{"strCurrentReport", strCurrentReport},
             {"strDeptWhere", strDeptWhere},

@@ -13,7 +13,8 @@
 //   - Other code adds its reactions to the window's controls through registerWindowWiring (WindowHooks.h);
 //     every registered wiring runs once when the window is created, before it is first loaded.
 //   - configureReport lays the panel out for a selected report of the inventory group; the report
-//     catalogue's wiring sets it (reports/ReportCatalogue.cpp), as the catalogue says which layout a report takes.
+//     catalogue's wiring sets it (reports/ReportCatalogue.cpp), as the catalogue says which layout a report
+//     takes.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -35,7 +36,7 @@ struct ControlRecord {
 };
 
 class frmInventrotyReports : public forms::Form {
-public:
+  public:
     frmInventrotyReports();
 
     // --- host interface ---
@@ -90,7 +91,7 @@ public:
     forms::Frame& frame(std::string_view n) const { return get<forms::Frame>(n); }
     forms::CommandButton& button(std::string_view n) const { return get<forms::CommandButton>(n); }
 
-private:
+  private:
     void wireEvents();
     void Form_Load();
     void runLoadSteps();

@@ -23,19 +23,27 @@ namespace {
 
 constexpr double kSlack = 0.01;  // points
 
-bool isFigure(const std::string& format) { return format == "number" || format == "integer" || format == "id"; }
+bool isFigure(const std::string& format) {
+    return format == "number" || format == "integer" || format == "id";
+}
 
-bool endsWithEllipsis(const std::string& text) { return text.size() >= 3 && text.substr(text.size() - 3) == "\xE2\x80\xA6"; }
+bool endsWithEllipsis(const std::string& text) {
+    return text.size() >= 3 && text.substr(text.size() - 3) == "\xE2\x80\xA6";
+}
 
 // The faults of one page, as texts (empty when there are none).
 std::vector<std::string> pageFaults(const RenderedReport& report, const LaidOutPage& page, int expectedNumber,
                                     std::vector<std::pair<double, double>>& columns) {
     std::vector<std::string> faults;
-    auto fault = [&](const std::string& what) { faults.push_back("page " + std::to_string(page.number) + ": " + what); };
+    auto fault = [&](const std::string& what) {
+        faults.push_back("page " + std::to_string(page.number) + ": " + what);
+    };
     if (page.number != expectedNumber) fault("numbered " + std::to_string(page.number));
     if (page.pageCount != report.pageCount()) fault("says it is one of " + std::to_string(page.pageCount));
-    const std::string pageText = "Page " + std::to_string(expectedNumber) + " of " + std::to_string(report.pageCount());
-    if (page.bands.empty() || page.bands.back().kind != BandKind::Footer || page.bands.back().cells.back().text != pageText)
+    const std::string pageText =
+        "Page " + std::to_string(expectedNumber) + " of " + std::to_string(report.pageCount());
+    if (page.bands.empty() || page.bands.back().kind != BandKind::Footer ||
+        page.bands.back().cells.back().text != pageText)
         fault("has no footer saying \"" + pageText + "\"");
     double lastBottom = 0;
     for (const auto& band : page.bands) {
@@ -48,7 +56,8 @@ std::vector<std::string> pageFaults(const RenderedReport& report, const LaidOutP
             const auto& cell = cells[i];
             if (i + 1 < cells.size() && cell.x + cell.width > cells[i + 1].x + kSlack)
                 fault("cells overlap: \"" + cell.text + "\" and \"" + cells[i + 1].text + "\"");
-            if (cell.x < 0 || cell.x + cell.width > page.width + kSlack) fault("\"" + cell.text + "\" runs off the sheet");
+            if (cell.x < 0 || cell.x + cell.width > page.width + kSlack)
+                fault("\"" + cell.text + "\" runs off the sheet");
             std::istringstream lines(cell.text);
             for (std::string line; std::getline(lines, line);)
                 if (textWidth(line, band.fontSize, band.bold) > cell.width + kSlack)
@@ -61,15 +70,17 @@ std::vector<std::string> pageFaults(const RenderedReport& report, const LaidOutP
         if (band.kind == BandKind::Captions) {
             std::vector<std::pair<double, double>> here;
             for (const auto& c : band.cells) here.emplace_back(c.x, c.width);
-            if (columns.empty()) columns = here;
-            else if (here != columns) fault("the columns stand elsewhere than on page 1");
+            if (columns.empty())
+                columns = here;
+            else if (here != columns)
+                fault("the columns stand elsewhere than on page 1");
         }
     }
     return faults;
 }
 
 class ReportLayoutTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = fs::temp_directory_path() / ("hq-layout-test-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -129,7 +140,8 @@ TEST_F(ReportLayoutTest, EveryReportOfTheCatalogueLaysOutIntoReadablePages) {
             continue;
         }
         laidOut.push_back(key);
-        SCOPED_TRACE(key + " (" + report->definition().path + ", " + std::to_string(report->recordCount()) + " records)");
+        SCOPED_TRACE(key + " (" + report->definition().path + ", " + std::to_string(report->recordCount()) +
+                     " records)");
         std::vector<std::pair<double, double>> columns;
         int expected = 1;
         std::vector<std::string> faults;
@@ -138,16 +150,18 @@ TEST_F(ReportLayoutTest, EveryReportOfTheCatalogueLaysOutIntoReadablePages) {
             ++expected;
             return faults.size() < 5;
         });
-        EXPECT_TRUE(faults.size() >= 5 || expected == report->pageCount() + 1) << "pages walked: " << expected - 1;
+        EXPECT_TRUE(faults.size() >= 5 || expected == report->pageCount() + 1)
+            << "pages walked: " << expected - 1;
         EXPECT_TRUE(faults.empty()) << faults.front();
         // A page asked for alone is the page the walk laid out.
         const auto last = report->layoutPage(report->pageCount());
-        EXPECT_EQ(last.bands.back().cells.back().text,
-                  "Page " + std::to_string(report->pageCount()) + " of " + std::to_string(report->pageCount()));
+        EXPECT_EQ(last.bands.back().cells.back().text, "Page " + std::to_string(report->pageCount()) +
+                                                           " of " + std::to_string(report->pageCount()));
     }
     std::string list;
     for (const auto& k : without) list += k + " ";
-    std::cout << "laid out " << laidOut.size() << " reports; no rows with the criteria tried: " << list << "\n";
+    std::cout << "laid out " << laidOut.size() << " reports; no rows with the criteria tried: " << list
+              << "\n";
     EXPECT_GE(laidOut.size(), keys.size() * 2 / 3) << "too few reports gave rows: " << list;
 }
 

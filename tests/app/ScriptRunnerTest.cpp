@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = fs::temp_directory_path() / ("hq-script-test-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -51,7 +51,8 @@ protected:
         return events;
     }
 
-    static std::vector<nlohmann::json> ofKind(const std::vector<nlohmann::json>& events, const std::string& kind) {
+    static std::vector<nlohmann::json> ofKind(const std::vector<nlohmann::json>& events,
+                                              const std::string& kind) {
         std::vector<nlohmann::json> found;
         for (const auto& e : events)
             if (e["event"] == kind) found.push_back(e);
@@ -202,7 +203,9 @@ TEST_F(ScriptRunnerTest, LoginRefusesWhatIsNoSuiteUser) {
     const std::string name = [&] {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "select UserName from aUsers where UserID = 2", -1, &stmt, nullptr);
-        std::string n = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+        std::string n = sqlite3_step(stmt) == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                            : "";
         sqlite3_finalize(stmt);
         return n;
     }();
@@ -217,10 +220,12 @@ TEST_F(ScriptRunnerTest, LoginRefusesWhatIsNoSuiteUser) {
     } cases[] = {
         {"users.db", 999, "cannot log in: There is no user 999."},
         {"users.db", 2, "cannot log in: User 2 (" + name + ") is not active."},
-        {"empty.db", 1, "cannot log in: The file '" + (dir_ / "empty.db").string() +
-                            "' is not a suite database: table aItem is missing."},
-        {"folder.db", 1, "cannot log in: The database path '" + (dir_ / "folder.db").string() +
-                             "' is a directory, not a file."},
+        {"empty.db", 1,
+         "cannot log in: The file '" + (dir_ / "empty.db").string() +
+             "' is not a suite database: table aItem is missing."},
+        {"folder.db", 1,
+         "cannot log in: The database path '" + (dir_ / "folder.db").string() +
+             "' is a directory, not a file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.db);
@@ -249,15 +254,15 @@ TEST(LoginOptions, WhoWhereAndWhenMustBeGiven) {
         hq::app::requireLoginOptions(hq::app::parseLogin({"--db", "x.db", "--company", "1"}, rest));
         FAIL() << "no refusal";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "the login needs --user N, --date YYYY-MM-DD (nobody is logged in by default)");
+        EXPECT_STREQ(e.what(),
+                     "the login needs --user N, --date YYYY-MM-DD (nobody is logged in by default)");
     }
 }
 
 TEST(LoginOptions, ParseAndRefuseBadValues) {
     std::vector<std::string> rest;
-    const auto login = hq::app::parseLogin({"--db", "x.db", "--user", "3", "--department", "2", "--date",
-                                            "2026-02-28", "file.txt"},
-                                           rest);
+    const auto login = hq::app::parseLogin(
+        {"--db", "x.db", "--user", "3", "--department", "2", "--date", "2026-02-28", "file.txt"}, rest);
     EXPECT_EQ(login.dbPath, "x.db");
     EXPECT_EQ(login.user, 3);
     EXPECT_EQ(login.department, 2);

@@ -27,11 +27,13 @@ std::string sortedIdList(const std::string& value) {
     const auto first = value.find(';');
     if (first == std::string::npos) return value;
     const auto second = value.find(';', first + 1);
-    const std::string list = value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string list =
+        value.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     std::vector<long long> ids;
     std::stringstream in(list);
     for (std::string id; std::getline(in, id, ',');) {
-        if (id.empty() || id.size() > 12 || id.find_first_not_of("0123456789") != std::string::npos) return value;
+        if (id.empty() || id.size() > 12 || id.find_first_not_of("0123456789") != std::string::npos)
+            return value;
         ids.push_back(std::stoll(id));
     }
     if (ids.size() < 2) return value;
@@ -66,7 +68,7 @@ struct Row {
     const char* name;
     const char* script;  // criteria and "ok"; the export is added by the test
     int department = 0;
-    bool selectsNothing = false;  // then the comparison checks the messages and the count alone
+    bool selectsNothing = false;            // then the comparison checks the messages and the count alone
     const char* knownDifference = nullptr;  // the row is reported skipped with this reason
 };
 
@@ -123,7 +125,8 @@ class ServerDifferential : public ::testing::TestWithParam<Row> {
                     if (value.is_string()) value = sortedIdList(value.get<std::string>());
                 // The title ends with the time of printing, which moves on between the two runs.
                 const std::string title = event.value("title", "");
-                if (const auto at = title.find("Printed on"); at != std::string::npos) event["title"] = title.substr(0, at);
+                if (const auto at = title.find("Printed on"); at != std::string::npos)
+                    event["title"] = title.substr(0, at);
             }
             result.events.push_back(std::move(event));
         }
@@ -144,10 +147,12 @@ TEST_P(ServerDifferential, SameReportOnSqliteAndPostgreSql) {
     const Run lite = run((dir_ / "demo.db").string(), row, "sqlite");
     const Run pg = run("odbc:" + hq::test::serverTarget("HQ_TEST_PG"), row, "postgresql");
 
-    ASSERT_EQ(lite.events.size(), pg.events.size()) << "SQLite:\n"
-                                                    << nlohmann::json(lite.events).dump(1) << "\nPostgreSQL:\n"
-                                                    << nlohmann::json(pg.events).dump(1);
-    for (std::size_t i = 0; i < lite.events.size(); ++i) EXPECT_EQ(lite.events[i], pg.events[i]) << "event " << i;
+    ASSERT_EQ(lite.events.size(), pg.events.size())
+        << "SQLite:\n"
+        << nlohmann::json(lite.events).dump(1) << "\nPostgreSQL:\n"
+        << nlohmann::json(pg.events).dump(1);
+    for (std::size_t i = 0; i < lite.events.size(); ++i)
+        EXPECT_EQ(lite.events[i], pg.events[i]) << "event " << i;
     EXPECT_EQ(lite.status, pg.status);
     EXPECT_EQ(lite.records.size(), pg.records.size());
     const std::size_t shown = std::min<std::size_t>(lite.records.size(), pg.records.size());
@@ -162,7 +167,7 @@ TEST_P(ServerDifferential, SameReportOnSqliteAndPostgreSql) {
         if (e["event"] == "request" && e["records"].get<long>() > 0) ran = true;
     if (!row.selectsNothing)
         EXPECT_TRUE(ran) << "the criteria of this row select nothing; the comparison would prove little\n"
-                     << nlohmann::json(lite.events).dump(1);
+                         << nlohmann::json(lite.events).dump(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ServerDifferential, ::testing::ValuesIn(kRows), [](const auto& info) {

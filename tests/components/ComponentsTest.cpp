@@ -6,7 +6,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/SuiteFixture.h"
 #include "components/FaultDetails.h"
 #include "components/clsCoreDB.h"
 #include "components/clsCoreGen.h"
@@ -17,6 +16,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextControls.h"
+#include "support/SuiteFixture.h"
 
 namespace fs = std::filesystem;
 using hq::components::clsCoreDB;
@@ -38,7 +38,8 @@ TEST(CoreDB, ComposesConditionsWithTheTableText) {
         {"aAlias where x=1", "Aliasid=2", "select f from aAlias where x=1 and Aliasid=2"},
         // The condition still filters rows when the text ends in grouping or ordering.
         {"abrandmaster b, aitem a where a.brand = b.brandname group by brandid, brandname", "b.BrandID=4",
-         "select f from abrandmaster b, aitem a where a.brand = b.brandname and b.BrandID=4 group by brandid, "
+         "select f from abrandmaster b, aitem a where a.brand = b.brandname and b.BrandID=4 group by "
+         "brandid, "
          "brandname"},
         {"aDepartmentMaster order by DepartmentName", "CompanyID=1",
          "select f from aDepartmentMaster where CompanyID=1 order by DepartmentName"},
@@ -110,8 +111,8 @@ TEST(CoreGen, ChoosesByItemDataAndFiltersNumericKeys) {
         int key;
         int expected;
     };
-    const KeyCase keys[] = {{"", '5', '5'},     {"12", 'a', 0},    {"12", '.', '.'}, {"1.5", '.', 0},
-                            {"1.25", '7', 0},   {"1.2", '7', '7'}, {"12", 8, 8},     {"123", '4', 0}};
+    const KeyCase keys[] = {{"", '5', '5'},   {"12", 'a', 0},    {"12", '.', '.'}, {"1.5", '.', 0},
+                            {"1.25", '7', 0}, {"1.2", '7', '7'}, {"12", 8, 8},     {"123", '4', 0}};
     for (const auto& k : keys) {
         box.setText(k.text);
         int key = k.key;
@@ -121,7 +122,7 @@ TEST(CoreGen, ChoosesByItemDataAndFiltersNumericKeys) {
 }
 
 class ErrorLogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         log_ = fs::temp_directory_path() / ("hq-error-" + std::to_string(::getpid()) + ".log");
         fs::remove(log_);

@@ -14,8 +14,8 @@ Names with(Names base, const Names& more) {
 
 const Names kDates = {"lblbinstartdate", "dtpBinCardFrom", "lblbinenddate", "dtpBinCardTo"};
 const Names kItem = {"lblbinitem", "cboItem", "cmdFetch"};
-const Names kStockRows = {"lblheader", "lblBranded", "cboBranded", "lblcategory", "lstHcategory", "chkHAll",
-                          "lblshop", "cboinvshop", "lblGodown", "cboGodown"};
+const Names kStockRows = {"lblheader", "lblBranded", "cboBranded", "lblcategory", "lstHcategory",
+                          "chkHAll",   "lblshop",    "cboinvshop", "lblGodown",   "cboGodown"};
 
 struct Layout {
     std::string constant;
@@ -24,18 +24,24 @@ struct Layout {
 
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> table = {
-        {"ItmPriceGdn", {"lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblGodown",
-                         "cboGodown", "chkGodownAll", "lblpriceitem", "cbopriceitem", "cmditemprice"}},
+        {"ItmPriceGdn",
+         {"lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblGodown", "cboGodown",
+          "chkGodownAll", "lblpriceitem", "cbopriceitem", "cmditemprice"}},
         {"itemSaleCust", with({"lblsalCusName", "cbocustomer"}, kDates)},
-        {"serialitemstock", {"lblcategory", "lstHcategory", "lblshop", "cboinvshop", "lblGodown", "cboGodown"}},
-        {"serialitemissuestock", {"lblcategory", "lstHcategory", "lblshop", "cboinvshop", "lblGodown", "cboGodown"}},
-        {"inv1", {"chkActive", "lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop",
-                  "cboinvshop"}},
-        {"inv3", {"chkActive", "lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop",
-                  "cboinvshop", "lblpriceitem", "cbopriceitem", "cmditemprice", "chkLocWise(1)", "chkopen"}},
-        {"inv2", {"lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop", "cboinvshop",
-                  "lblGodown", "cboGodown", "lblDistributor", "cbodistributor", "lblInvValuation",
-                  "dtpInvValuation"}},
+        {"serialitemstock",
+         {"lblcategory", "lstHcategory", "lblshop", "cboinvshop", "lblGodown", "cboGodown"}},
+        {"serialitemissuestock",
+         {"lblcategory", "lstHcategory", "lblshop", "cboinvshop", "lblGodown", "cboGodown"}},
+        {"inv1",
+         {"chkActive", "lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop",
+          "cboinvshop"}},
+        {"inv3",
+         {"chkActive", "lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop",
+          "cboinvshop", "lblpriceitem", "cbopriceitem", "cmditemprice", "chkLocWise(1)", "chkopen"}},
+        {"inv2",
+         {"lblcategory", "lstHcategory", "chkHAll", "lblBranded", "cboBranded", "lblshop", "cboinvshop",
+          "lblGodown", "cboGodown", "lblDistributor", "cbodistributor", "lblInvValuation",
+          "dtpInvValuation"}},
         {"InvAge", with(with({"lblDepartment", "cboDepartment", "lblVendor", "cboVendor", "lblbincategory",
                               "cboBinCategory", "lblBrand", "cboBrand", "optAson", "optFortheperiod"},
                              kItem),
@@ -43,10 +49,12 @@ const std::vector<Layout>& layouts() {
         {"LocStock", {"lblBranded", "cboBranded", "lblcategory", "lstHcategory"}},
         {"inv4", with(kStockRows, {"lblcomb", "cbocombination", "chkActive", "chkShowInactiveItems"})},
         {"inv6", with(kStockRows, {"chkActive"})},
-        {"inv7", with(kStockRows, {"chkLocWise(0)", "chkLocWise(1)", "chkZeroStock", "chkstockitems", "chknegstock",
-                                   "chkopen", "lblInvValuation", "dtpInvValuation", "chkActive", "chkGodownAll"})},
-        {"STOCKOUTFORECASTING", {"lblBranded", "cboBranded", "lblcategory", "lstHcategory", "chkHAll", "lblshop",
-                                 "cboinvshop", "lblbinstartdate", "dtpBinCardFrom"}},
+        {"inv7",
+         with(kStockRows, {"chkLocWise(0)", "chkLocWise(1)", "chkZeroStock", "chkstockitems", "chknegstock",
+                           "chkopen", "lblInvValuation", "dtpInvValuation", "chkActive", "chkGodownAll"})},
+        {"STOCKOUTFORECASTING",
+         {"lblBranded", "cboBranded", "lblcategory", "lstHcategory", "chkHAll", "lblshop", "cboinvshop",
+          "lblbinstartdate", "dtpBinCardFrom"}},
         {"StockBal", with(with({"lblLocation", "cboBinGdn", "lblbinshop", "cbobinshop", "chkbinshopall",
                                 "chkbincatall", "optDetailed", "optSummary"},
                                kItem),
@@ -65,13 +73,15 @@ const std::vector<Layout>& layouts() {
                             kItem),
                        kDates)},
         {"invD", kDates},
-        {"InvForeCast", {"lblStockOutIn", "txtDayMonth", "cboDayMonth", "lblDepartment", "cboDepartment", "lblDate",
-                         "dtpdateInv", "lblItemCategory", "lstItemCategory", "chkAllItemCategory"}},
-        {"InvForecast(advncd)", {"lblDepartment", "cboDepartment", "lblDate", "dtpdateInv", "lblItemCategory",
-                                 "lstItemCategory", "chkAllItemCategory"}},
-        {"inv9", with({"lblgdncategory", "lstcategory", "chkclearall", "lblLocation", "cboBinGdn", "lblbinshop",
-                       "cbobinshop", "lblBrand", "cboBrand", "chkCompanywise", "lblDepartment", "cboDepartment",
-                       "lstItems", "cmdAdd", "cmdRemove"},
+        {"InvForeCast",
+         {"lblStockOutIn", "txtDayMonth", "cboDayMonth", "lblDepartment", "cboDepartment", "lblDate",
+          "dtpdateInv", "lblItemCategory", "lstItemCategory", "chkAllItemCategory"}},
+        {"InvForecast(advncd)",
+         {"lblDepartment", "cboDepartment", "lblDate", "dtpdateInv", "lblItemCategory", "lstItemCategory",
+          "chkAllItemCategory"}},
+        {"inv9", with({"lblgdncategory", "lstcategory", "chkclearall", "lblLocation", "cboBinGdn",
+                       "lblbinshop", "cbobinshop", "lblBrand", "cboBrand", "chkCompanywise", "lblDepartment",
+                       "cboDepartment", "lstItems", "cmdAdd", "cmdRemove"},
                       kDates)},
         {"Godownlocwise", with({"lblnewlocation", "cbonewlocation", "lblLocation", "cboBinGdn"}, kItem)},
         {"ShopExpWise", with({"lblbinshop", "cbobinshop"}, kDates)},
@@ -80,9 +90,9 @@ const std::vector<Layout>& layouts() {
         {"ITEMEXPIRY", with({"lblcategory", "lstHcategory", "chkHAll", "lblshop", "cboinvshop", "chkShopAll",
                              "lblGodown", "cboGodown", "chkGodownAll"},
                             kDates)},
-        {"PandSItemwise", with({"lblDepartment", "cboDepartment", "lblItemCategory", "lstItemCategory",
-                                "chkAllItemCategory"},
-                               kDates)},
+        {"PandSItemwise",
+         with({"lblDepartment", "cboDepartment", "lblItemCategory", "lstItemCategory", "chkAllItemCategory"},
+              kDates)},
         // No layout of their own, also for a constant that differs from a listed one only in case.
         {"inv5", {}},
         {"LocStockSSRS", {}},
@@ -93,7 +103,7 @@ const std::vector<Layout>& layouts() {
 }
 
 class ConfigureCriteria : public WindowFixture {
-protected:
+  protected:
     frmInventrotyReports& openWithEveryReport(int departmentId = 0) {
         for (const Layout& l : layouts()) report(l.constant, "Report " + l.constant);
         return open(departmentId);
@@ -120,9 +130,11 @@ TEST_F(ConfigureCriteria, ReportsWithoutLayoutLeaveEveryBoxTickedAndNothingChose
             if (auto* box = dynamic_cast<forms::CheckBox*>(c)) {
                 // The negative-stock box, ticked last, unticks the stock options that exclude it.
                 static const Names kExcluded = {"chkShipment", "chkopen", "chkZeroStock", "chkstockitems"};
-                if (!kExcluded.count(c->name())) EXPECT_EQ(box->value(), 1) << constant << " " << c->fullName();
+                if (!kExcluded.count(c->name()))
+                    EXPECT_EQ(box->value(), 1) << constant << " " << c->fullName();
             }
-            if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) EXPECT_EQ(combo->listIndex(), -1) << c->name();
+            if (auto* combo = dynamic_cast<forms::ComboBox*>(c))
+                EXPECT_EQ(combo->listIndex(), -1) << c->name();
         }
     }
 }

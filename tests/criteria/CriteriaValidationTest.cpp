@@ -250,7 +250,8 @@ TEST_F(ValidationTest, TypedLocationIsChosenOnLeavingOrRefused) {
         {"inv8", "cboBinGdn", "Attic", nullptr, "Selected godown is invalid. Can not continue."},
         {"inv8", "cbobinshop", "Nowhere", nullptr, "Selected shop is invalid. Can not continue."},
         {"InvForeCast", "cboDepartment", "MAIN", "Main", nullptr},
-        {"InvForeCast", "cboDepartment", "Mains", nullptr, "Selected department is invalid. Can not continue."},
+        {"InvForeCast", "cboDepartment", "Mains", nullptr,
+         "Selected department is invalid. Can not continue."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.combo) + " " + c.typed);

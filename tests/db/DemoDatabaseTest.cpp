@@ -139,23 +139,25 @@ TEST_F(DemoDatabase, CatalogueGivesTheAdministratorEveryReport) {
 // The second company has items, stock, bills and landed-cost runs of its own, and nothing of either company
 // is booked against the other's items or places.
 TEST_F(DemoDatabase, EachCompanyMovesOnlyItsOwnItemsAtItsOwnPlaces) {
-    for (const char* sql : {"SELECT count(*) FROM aItem WHERE CompanyID = 2",
-                            "SELECT count(*) FROM aStockMovement WHERE CompanyID = 2 AND MovementType = 'SAL'",
-                            "SELECT count(*) FROM aShipment WHERE CompanyID = 2 AND VendorID IS NOT NULL",
-                            "SELECT count(*) FROM vwCostingDifference WHERE chCompanyID = 2",
-                            "SELECT count(*) FROM vwExpiryItemDetails e JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2",
-                            "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
-                            "AND d.DiscountPercent > 0",
-                            "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
-                            "AND NOT EXISTS (SELECT 1 FROM aStockMovement m WHERE m.ItemID = d.ItemID)"})
+    for (const char* sql :
+         {"SELECT count(*) FROM aItem WHERE CompanyID = 2",
+          "SELECT count(*) FROM aStockMovement WHERE CompanyID = 2 AND MovementType = 'SAL'",
+          "SELECT count(*) FROM aShipment WHERE CompanyID = 2 AND VendorID IS NOT NULL",
+          "SELECT count(*) FROM vwCostingDifference WHERE chCompanyID = 2",
+          "SELECT count(*) FROM vwExpiryItemDetails e JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2",
+          "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
+          "AND d.DiscountPercent > 0",
+          "SELECT count(*) FROM aShopItemDetail d JOIN aItem i USING (ItemID) WHERE i.CompanyID = 2 "
+          "AND NOT EXISTS (SELECT 1 FROM aStockMovement m WHERE m.ItemID = d.ItemID)"})
         EXPECT_GT(number(sql), 0) << sql;
     EXPECT_EQ(number("SELECT count(*) FROM aStockMovement m JOIN aItem i USING (ItemID) LEFT JOIN aShops s "
                      "ON s.ShopID = m.ShopID LEFT JOIN aGodown g ON g.GodownID = m.GodownID "
                      "WHERE i.CompanyID <> m.CompanyID OR coalesce(s.CompanyID, g.CompanyID) <> m.CompanyID"),
               0);
-    EXPECT_EQ(number("SELECT count(*) FROM aShipment sh JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
-                     "USING (ItemID) WHERE sh.CompanyID <> i.CompanyID"),
-              0);
+    EXPECT_EQ(
+        number("SELECT count(*) FROM aShipment sh JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
+               "USING (ItemID) WHERE sh.CompanyID <> i.CompanyID"),
+        0);
     EXPECT_EQ(number("SELECT count(*) FROM LOaCostingDetail d JOIN LOaCostingHeader h ON h.chCostingID = "
                      "d.cdCostingID JOIN aItem i ON i.ItemID = d.cdItemID WHERE d.cdNewCost <> d.cdOldCost "
                      "AND h.chCompanyID <> i.CompanyID"),
@@ -203,7 +205,7 @@ TEST_F(DemoDatabase, SameScaleGivesTheSameContent) {
 TEST_F(DemoDatabase, LongerHistoryKeepsTheMastersAndEndsOnThePackageDate) {
     const std::string longer = tempPath("years3.db");
     hq::demo::writeDemoDatabase(longer, 1, true, 3);
-    const std::vector<std::string> masters{"aItem",     "aShops",         "aGodown",       "aCustomerMaster",
+    const std::vector<std::string> masters{"aItem",         "aShops",      "aGodown",     "aCustomerMaster",
                                            "aVendorMaster", "losLocation", "loiLocation", "aItemCategory"};
     EXPECT_EQ(contentHash(path_, masters), contentHash(longer, masters));
     auto db = hq::db::Connection::openSqlite(longer);
@@ -211,8 +213,7 @@ TEST_F(DemoDatabase, LongerHistoryKeepsTheMastersAndEndsOnThePackageDate) {
     EXPECT_EQ(db->scalar("SELECT max(MovementDate) FROM aStockMovement").toString(), "2024-03-31");
     for (int company : {1, 2}) {
         const std::string of = " FROM aStockMovement WHERE CompanyID = " + std::to_string(company);
-        EXPECT_GT(db->scalar("SELECT count(*)" + of).toDouble(),
-                  1.3 * number("SELECT count(*)" + of))
+        EXPECT_GT(db->scalar("SELECT count(*)" + of).toDouble(), 1.3 * number("SELECT count(*)" + of))
             << "company " << company;
     }
     EXPECT_EQ(db->scalar("SELECT group_concat(StartYear || '-' || CurFinancialYear) FROM "

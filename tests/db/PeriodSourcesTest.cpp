@@ -41,7 +41,8 @@ std::string lower(std::string s) {
 
 // Runs `wrapper` with "SOURCE" replaced by the source text; parameters bind as the engine binds undeclared
 // values: plain whole numbers as numbers, the rest as text.
-std::vector<Row> run(sqlite3* db, const std::string& source, const std::string& wrapper, const Params& params) {
+std::vector<Row> run(sqlite3* db, const std::string& source, const std::string& wrapper,
+                     const Params& params) {
     std::string sql = wrapper;
     sql.replace(sql.find("SOURCE"), 6, source);
     sqlite3_stmt* stmt = nullptr;
@@ -51,7 +52,8 @@ std::vector<Row> run(sqlite3* db, const std::string& source, const std::string& 
     }
     for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i) {
         const std::string key = lower(std::string(sqlite3_bind_parameter_name(stmt, i)).substr(1));
-        const auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return lower(p.first) == key; });
+        const auto it =
+            std::find_if(params.begin(), params.end(), [&](const auto& p) { return lower(p.first) == key; });
         if (it == params.end()) continue;  // Null, as the engine binds a parameter the request does not pass
         const std::string& v = it->second;
         if (!v.empty() && v.size() < 10 && std::all_of(v.begin(), v.end(), ::isdigit))
@@ -101,7 +103,8 @@ void expectSameRows(std::vector<Row> expected, std::vector<Row> actual, const st
         ASSERT_EQ(expected[i].size(), actual[i].size()) << what;
         for (std::size_t c = 0; c < expected[i].size(); ++c)
             if (!same(expected[i][c], actual[i][c])) {
-                ADD_FAILURE() << what << ": row " << i << " column " << c << "\n  reference: " << show(expected[i])
+                ADD_FAILURE() << what << ": row " << i << " column " << c
+                              << "\n  reference: " << show(expected[i])
                               << "\n  rewritten: " << show(actual[i]);
                 return;
             }
@@ -129,8 +132,9 @@ class PeriodSources : public ::testing::Test {
         const int otherShop = suite.addShop(suite.addDepartment(second, "Abroad"), "Muscat");
 
         // One movement: type, day, godown or shop, item, in, out, cost, then price, batch, vendor, customer.
-        auto move = [&](const char* type, const char* day, int godown, int shop, int item, double in, double out,
-                        double cost, double price = 0, int shipment = 0, int vendorId = 0, int customerId = 0) {
+        auto move = [&](const char* type, const char* day, int godown, int shop, int item, double in,
+                        double out, double cost, double price = 0, int shipment = 0, int vendorId = 0,
+                        int customerId = 0) {
             hq::test::MovementSpec m;
             m.type = type;
             m.date = day;
@@ -165,7 +169,8 @@ class PeriodSources : public ::testing::Test {
             cost += 0.45;
         }
         // Transfers, sales, returns, issues and adjustments, some on the same day at the same card.
-        for (const char* day : {"2023-01-10", "2024-03-01", "2024-03-15", "2024-03-15", "2024-03-31", "2024-04-20"}) {
+        for (const char* day :
+             {"2023-01-10", "2024-03-01", "2024-03-15", "2024-03-15", "2024-03-31", "2024-04-20"}) {
             move("TOU", day, g1, 0, a, 0, 3, 2.35);
             move("TIN", day, 0, s2, a, 3, 0, 2.35);
             move("SAL", day, 0, s1, b, 0, 2, 2.35, 4.99, 0, 0, customer);
@@ -179,9 +184,12 @@ class PeriodSources : public ::testing::Test {
         // Movements booked to bin locations, two bins of a godown and one of a shop.
         const int bin1 = suite.addGodownLocation(g1, "Rack 1"), bin2 = suite.addGodownLocation(g1, "Rack 2");
         const int shelf = suite.addShopLocation(s2, "Shelf A");
-        for (const auto& [bin, godown, shop, item, in, out] :
-             {std::tuple{bin1, g1, 0, a, 6.0, 0.0}, {bin1, g1, 0, a, 0.0, 2.0}, {bin2, g1, 0, a, 3.0, 0.0},
-              {bin2, g1, 0, b, 0.0, 4.0}, {shelf, 0, s2, a, 2.0, 0.0}, {shelf, 0, s2, c, 0.0, 1.0}}) {
+        for (const auto& [bin, godown, shop, item, in, out] : {std::tuple{bin1, g1, 0, a, 6.0, 0.0},
+                                                               {bin1, g1, 0, a, 0.0, 2.0},
+                                                               {bin2, g1, 0, a, 3.0, 0.0},
+                                                               {bin2, g1, 0, b, 0.0, 4.0},
+                                                               {shelf, 0, s2, a, 2.0, 0.0},
+                                                               {shelf, 0, s2, c, 0.0, 1.0}}) {
             hq::test::MovementSpec m;
             m.type = in > 0 ? "TIN" : "TOU";
             m.date = "2024-02-10";
@@ -199,8 +207,10 @@ class PeriodSources : public ::testing::Test {
     void compare(const std::string& name, const std::string& wrapper, const Params& params,
                  const std::string& what) {
         const std::string dir = std::string(HQ_SOURCE_DIR) + "/";
-        const auto reference = run(suite.handle(), readFile(dir + "tests/db/reference/" + name + ".sql"), wrapper, params);
-        const auto rewritten = run(suite.handle(), readFile(dir + "db/procedures/" + name + ".sql"), wrapper, params);
+        const auto reference =
+            run(suite.handle(), readFile(dir + "tests/db/reference/" + name + ".sql"), wrapper, params);
+        const auto rewritten =
+            run(suite.handle(), readFile(dir + "db/procedures/" + name + ".sql"), wrapper, params);
         EXPECT_FALSE(reference.empty() && what.find("none") == std::string::npos) << name << ": " << what;
         expectSameRows(reference, rewritten, name + ": " + what);
     }
@@ -218,25 +228,37 @@ TEST_F(PeriodSources, BinCardsKeepTheirLinesAndBalances) {
     };
     const Case cases[] = {
         {"spCompanyBinCard", "SELECT * FROM (SOURCE)", "every line", {}},
-        {"spCompanyBinCard", "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-15' AND SDate <= '2024-03-15'",
-         "one day with two lines of a card", {}},
+        {"spCompanyBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-15' AND SDate <= '2024-03-15'",
+         "one day with two lines of a card",
+         {}},
         {"spCompanyBinCard",
          "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-01' AND SDate <= '2024-03-31' AND DepartmentID = " +
              std::to_string(east) + " AND ItemID = " + item,
-         "a month, a department and an item", {}},
-        {"spCompanyBinCard", "SELECT * FROM (SOURCE) WHERE SDate >= '2030-01-01' AND SDate <= '2030-01-31'",
-         "a period with none", {}},
+         "a month, a department and an item",
+         {}},
+        {"spCompanyBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2030-01-01' AND SDate <= '2030-01-31'",
+         "a period with none",
+         {}},
         {"spGodownBinCard", "SELECT * FROM (SOURCE)", "every line, no from date", {}},
         {"spGodownBinCard",
          "SELECT * FROM (SOURCE) WHERE GDate >= '2024-03-15' AND GDate <= '2024-03-31' AND GodownID = " + g,
-         "a fortnight with the balance brought forward", {{"fromdate", "20240315"}}},
-        {"spGodownBinCard", "SELECT * FROM (SOURCE) WHERE GDate >= '2024-03-01' AND GDate <= '2024-04-30'",
-         "every godown over two months", {{"fromdate", "20240301"}}},
-        {"spShopBinCard", "SELECT * FROM (SOURCE)", "every line with brought-forward lines", {{"fromdate", "20240101"}}},
+         "a fortnight with the balance brought forward",
+         {{"fromdate", "20240315"}}},
+        {"spGodownBinCard",
+         "SELECT * FROM (SOURCE) WHERE GDate >= '2024-03-01' AND GDate <= '2024-04-30'",
+         "every godown over two months",
+         {{"fromdate", "20240301"}}},
+        {"spShopBinCard",
+         "SELECT * FROM (SOURCE)",
+         "every line with brought-forward lines",
+         {{"fromdate", "20240101"}}},
         {"spShopBinCard",
          "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-15' AND SDate <= '2024-03-31' AND ShopID = " + s +
              " AND ItemID = " + item,
-         "one shop and item", {{"fromdate", "20240315"}}},
+         "one shop and item",
+         {{"fromdate", "20240315"}}},
     };
     for (const auto& k : cases) compare(k.procedure, k.wrapper, k.params, k.what);
 }
@@ -251,81 +273,153 @@ TEST_F(PeriodSources, StockAsOnADayAndOverAPeriodKeepsItsFigures) {
     };
     const Case cases[] = {
         {"spInventoryForecastAdvanced",
-         {{"CompanyID", co}, {"DepartmentID", "0"}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20240401"}},
+         {{"CompanyID", co},
+          {"DepartmentID", "0"},
+          {"strCategoryID", ""},
+          {"strItemID", "0"},
+          {"Date", "20240401"}},
          "the company, with later movements to take back"},
         {"spInventoryForecastAdvanced",
-         {{"CompanyID", co}, {"DepartmentID", e}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20240316"}},
+         {{"CompanyID", co},
+          {"DepartmentID", e},
+          {"strCategoryID", ""},
+          {"strItemID", "0"},
+          {"Date", "20240316"}},
          "one department"},
         {"spInventoryForecastAdvanced",
-         {{"CompanyID", co}, {"DepartmentID", "0"}, {"strCategoryID", ""}, {"strItemID", "0"}, {"Date", "20301231"}},
+         {{"CompanyID", co},
+          {"DepartmentID", "0"},
+          {"strCategoryID", ""},
+          {"strItemID", "0"},
+          {"Date", "20301231"}},
          "a date with no sales before it: none"},
         {"spInventoryForecast",
-         {{"intDuration", "2000"}, {"bitDurationInDays", "0"}, {"strDepartmentId", ""}, {"strCategoryId", ""},
+         {{"intDuration", "2000"},
+          {"bitDurationInDays", "0"},
+          {"strDepartmentId", ""},
+          {"strCategoryId", ""},
           {"strForecastFrom", "20240401"}},
          "months ahead, every location of every company"},
         {"spInventoryForecast",
-         {{"intDuration", "90000"}, {"bitDurationInDays", "1"}, {"strDepartmentId", e}, {"strCategoryId", ""},
+         {{"intDuration", "90000"},
+          {"bitDurationInDays", "1"},
+          {"strDepartmentId", e},
+          {"strCategoryId", ""},
           {"strForecastFrom", "20240320"}},
          "days ahead, one department"},
         {"spInventoryValuation",
-         {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", "0"}, {"intGodownId", "0"},
+         {{"intCompanyId", co},
+          {"intDepartmentId", "0"},
+          {"intShopId", "0"},
+          {"intGodownId", "0"},
           {"strOnDate", "20240315"}},
          "the company as on a day inside the history"},
         {"spInventoryValuation",
-         {{"intCompanyId", co}, {"intDepartmentId", n}, {"intShopId", "0"}, {"intGodownId", "0"},
+         {{"intCompanyId", co},
+          {"intDepartmentId", n},
+          {"intShopId", "0"},
+          {"intGodownId", "0"},
           {"strOnDate", "20240331"}},
          "a department with its sub-department"},
         {"spInventoryValuation",
-         {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", std::to_string(s2)},
-          {"intGodownId", std::to_string(g2)}, {"strOnDate", "20230701"}},
+         {{"intCompanyId", co},
+          {"intDepartmentId", "0"},
+          {"intShopId", std::to_string(s2)},
+          {"intGodownId", std::to_string(g2)},
+          {"strOnDate", "20230701"}},
          "a shop and a godown"},
         {"spInventoryValuation",
          {{"intCompanyId", co}, {"intDepartmentId", "0"}, {"intShopId", "0"}, {"intGodownId", "0"}},
          "no date: the stock of today"},
         {"spTotalItemFlow",
-         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2024-03-01"},
-          {"strToDate", "2024-03-31"}, {"strShopId", ""}, {"strGodownId", ""}},
+         {{"strCategoryId", ""},
+          {"strBrandID", ""},
+          {"intItemID", "0"},
+          {"strFromDate", "2024-03-01"},
+          {"strToDate", "2024-03-31"},
+          {"strShopId", ""},
+          {"strGodownId", ""}},
          "a month everywhere"},
         {"spTotalItemFlow",
-         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2024-03-15"},
-          {"strToDate", "2024-03-15"}, {"strShopId", std::to_string(s1) + ", " + std::to_string(s2)},
+         {{"strCategoryId", ""},
+          {"strBrandID", ""},
+          {"intItemID", "0"},
+          {"strFromDate", "2024-03-15"},
+          {"strToDate", "2024-03-15"},
+          {"strShopId", std::to_string(s1) + ", " + std::to_string(s2)},
           {"strGodownId", std::to_string(g2)}},
          "one day at chosen locations"},
         {"spTotalItemFlow",
-         {{"strCategoryId", ""}, {"strBrandID", ""}, {"intItemID", "0"}, {"strFromDate", "2023-07-01"},
-          {"strToDate", "2023-12-31"}, {"strShopId", ""}, {"strGodownId", std::to_string(g2)}},
+         {{"strCategoryId", ""},
+          {"strBrandID", ""},
+          {"intItemID", "0"},
+          {"strFromDate", "2023-07-01"},
+          {"strToDate", "2023-12-31"},
+          {"strShopId", ""},
+          {"strGodownId", std::to_string(g2)}},
          "a godown whose later batches arrive after the period"},
         {"spStockBalancingGodownWise",
-         {{"strFromDate", "20240301"}, {"strToDate", "20240331"}, {"intActive", "0"}, {"strType", "V"},
+         {{"strFromDate", "20240301"},
+          {"strToDate", "20240331"},
+          {"intActive", "0"},
+          {"strType", "V"},
           {"intGodownID", "0"}},
          "every godown over a month"},
         {"spStockBalancingGodownWise",
-         {{"strFromDate", "20230701"}, {"strToDate", "20231231"}, {"intActive", "1"}, {"strType", "Q"},
+         {{"strFromDate", "20230701"},
+          {"strToDate", "20231231"},
+          {"intActive", "1"},
+          {"strType", "Q"},
           {"intGodownID", std::to_string(g2)}},
          "a godown whose later batches arrive after the period"},
         {"spStockBalancingShopWise",
-         {{"strFromDate", "20240315"}, {"strToDate", "20240315"}, {"intActive", "0"}, {"strType", "Q"},
+         {{"strFromDate", "20240315"},
+          {"strToDate", "20240315"},
+          {"intActive", "0"},
+          {"strType", "Q"},
           {"intShopID", std::to_string(s1)}},
          "one shop on a day with two lines of a card"},
         {"spStockBalancingCompanyWise",
          {{"strFromDate", "20240301"}, {"strToDate", "20240420"}, {"intActive", "0"}, {"strType", "V"}},
          "every location of every company"},
-        {"spReorderLevelForecasting", {{"asOndate", "20240316"}}, "every shop item, later movements taken back"},
+        {"spReorderLevelForecasting",
+         {{"asOndate", "20240316"}},
+         "every shop item, later movements taken back"},
         {"spGodownLocationStock",
-         {{"intGodownId", std::to_string(g1)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
-          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "0"}},
+         {{"intGodownId", std::to_string(g1)},
+          {"intLocationID", "0"},
+          {"intItemID", "0"},
+          {"strBrandName", ""},
+          {"strItemCategoryIDs", ""},
+          {"OpeningStockYesNo", "0"},
+          {"NegativeStockYesNo", "0"}},
          "every bin of a godown, and the stock booked to none"},
         {"spGodownLocationStock",
-         {{"intGodownId", std::to_string(g1)}, {"intLocationID", "0"}, {"intItemID", std::to_string(b)},
-          {"strBrandName", ""}, {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "1"}},
+         {{"intGodownId", std::to_string(g1)},
+          {"intLocationID", "0"},
+          {"intItemID", std::to_string(b)},
+          {"strBrandName", ""},
+          {"strItemCategoryIDs", ""},
+          {"OpeningStockYesNo", "0"},
+          {"NegativeStockYesNo", "1"}},
          "negative stock of one item"},
         {"spShopLocationStock",
-         {{"intshopId", std::to_string(s2)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
-          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "0"}, {"NegativeStockYesNo", "0"}},
+         {{"intshopId", std::to_string(s2)},
+          {"intLocationID", "0"},
+          {"intItemID", "0"},
+          {"strBrandName", ""},
+          {"strItemCategoryIDs", ""},
+          {"OpeningStockYesNo", "0"},
+          {"NegativeStockYesNo", "0"}},
          "every bin of a shop"},
         {"spShopLocationStock",
-         {{"intshopId", std::to_string(s1)}, {"intLocationID", "0"}, {"intItemID", "0"}, {"strBrandName", ""},
-          {"strItemCategoryIDs", ""}, {"OpeningStockYesNo", "1"}, {"NegativeStockYesNo", "0"}},
+         {{"intshopId", std::to_string(s1)},
+          {"intLocationID", "0"},
+          {"intItemID", "0"},
+          {"strBrandName", ""},
+          {"strItemCategoryIDs", ""},
+          {"OpeningStockYesNo", "1"},
+          {"NegativeStockYesNo", "0"}},
          "opening stock only"},
     };
     for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
@@ -372,11 +466,13 @@ TEST_F(PeriodSources, StockOutItemsKeepTheirRows) {
     };
     for (const auto& k : cases) compare("spcompstockout", all, k.params, k.what);
     std::string east = " ";
-    for (const auto& row : run(suite.handle(), readFile(std::string(HQ_SOURCE_DIR) + "/db/procedures/spcompstockout.sql"),
-                               all, {{"intdeptID", std::to_string(this->east)}, {"strcategory", ""}}))
+    for (const auto& row :
+         run(suite.handle(), readFile(std::string(HQ_SOURCE_DIR) + "/db/procedures/spcompstockout.sql"), all,
+             {{"intdeptID", std::to_string(this->east)}, {"strcategory", ""}}))
         east += row[1].text + " ";
-    EXPECT_EQ(east, " D4 F6 C3 ") << "East, by category: the idle item, the oversold one and the one its shop bin sent out, "
-                                     "not the item its godown holds";
+    EXPECT_EQ(east, " D4 F6 C3 ")
+        << "East, by category: the idle item, the oversold one and the one its shop bin sent out, "
+           "not the item its godown holds";
 }
 
 }  // namespace
@@ -395,34 +491,49 @@ double scalar(sqlite3* db, const char* sql) {
 // the month-end rows must follow back-dated movements.
 TEST_F(PeriodSources, TriggerKeptTablesEqualTheMovements) {
     sqlite3* db = suite.handle();
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOStockMonthEnd"),
-              scalar(db, "SELECT count(*) FROM (SELECT DISTINCT ItemID, GodownID, ShopID, substr(MovementDate, 1, 7) "
-                         "FROM aStockMovement)"))
+    EXPECT_EQ(
+        scalar(db, "SELECT count(*) FROM MOStockMonthEnd"),
+        scalar(db,
+               "SELECT count(*) FROM (SELECT DISTINCT ItemID, GodownID, ShopID, substr(MovementDate, 1, 7) "
+               "FROM aStockMovement)"))
         << "one month-end per location, item and month it moved";
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOStockMonthEnd e WHERE abs(e.Stock - "
-                         "(SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m WHERE m.ItemID = e.ItemID "
-                         "AND ((e.Kind = 'G' AND m.GodownID = e.PlaceID) OR (e.Kind = 'S' AND m.ShopID = e.PlaceID)) "
-                         "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
-              0)
+    EXPECT_EQ(
+        scalar(db,
+               "SELECT count(*) FROM MOStockMonthEnd e WHERE abs(e.Stock - "
+               "(SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m WHERE m.ItemID = e.ItemID "
+               "AND ((e.Kind = 'G' AND m.GodownID = e.PlaceID) OR (e.Kind = 'S' AND m.ShopID = e.PlaceID)) "
+               "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
+        0)
         << "each month-end is the stock after every movement up to that month";
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOItemMonthEnd"),
-              scalar(db, "SELECT count(*) FROM (SELECT DISTINCT ItemID, substr(MovementDate, 1, 7) FROM aStockMovement)"));
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM MOItemMonthEnd e WHERE abs(e.Stock - (SELECT sum(m.QtyIn - m.QtyOut) "
-                         "FROM aStockMovement m WHERE m.ItemID = e.ItemID AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
-              0)
+    EXPECT_EQ(
+        scalar(db, "SELECT count(*) FROM MOItemMonthEnd"),
+        scalar(
+            db,
+            "SELECT count(*) FROM (SELECT DISTINCT ItemID, substr(MovementDate, 1, 7) FROM aStockMovement)"));
+    EXPECT_EQ(
+        scalar(db,
+               "SELECT count(*) FROM MOItemMonthEnd e WHERE abs(e.Stock - (SELECT sum(m.QtyIn - m.QtyOut) "
+               "FROM aStockMovement m WHERE m.ItemID = e.ItemID AND substr(m.MovementDate, 1, 7) <= "
+               "e.Month)) > 1e-9"),
+        0)
         << "an item's month-end over every location";
     EXPECT_GT(scalar(db, "SELECT count(*) FROM MOiGodownBinStock WHERE LocationID IS NOT NULL"), 0);
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM (SELECT GodownID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q, "
-                         "sum((QtyIn - QtyOut) * UnitCost) AS V FROM aStockMovement WHERE GodownID IS NOT NULL "
-                         "GROUP BY 1, 2, 3) t LEFT JOIN MOiGodownBinStock b ON b.GodownID = t.P AND b.ItemID = t.ItemID "
-                         "AND b.LocationID IS t.LocationID WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9 "
-                         "OR abs(b.Value - t.V) > 1e-9"),
-              0);
-    EXPECT_EQ(scalar(db, "SELECT count(*) FROM (SELECT ShopID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q "
-                         "FROM aStockMovement WHERE ShopID IS NOT NULL GROUP BY 1, 2, 3) t LEFT JOIN MOsShopBinStock b "
-                         "ON b.ShopID = t.P AND b.ItemID = t.ItemID AND b.LocationID IS t.LocationID "
-                         "WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9"),
-              0);
+    EXPECT_EQ(
+        scalar(
+            db,
+            "SELECT count(*) FROM (SELECT GodownID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q, "
+            "sum((QtyIn - QtyOut) * UnitCost) AS V FROM aStockMovement WHERE GodownID IS NOT NULL "
+            "GROUP BY 1, 2, 3) t LEFT JOIN MOiGodownBinStock b ON b.GodownID = t.P AND b.ItemID = t.ItemID "
+            "AND b.LocationID IS t.LocationID WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9 "
+            "OR abs(b.Value - t.V) > 1e-9"),
+        0);
+    EXPECT_EQ(
+        scalar(db,
+               "SELECT count(*) FROM (SELECT ShopID AS P, LocationID, ItemID, sum(QtyIn - QtyOut) AS Q "
+               "FROM aStockMovement WHERE ShopID IS NOT NULL GROUP BY 1, 2, 3) t LEFT JOIN MOsShopBinStock b "
+               "ON b.ShopID = t.P AND b.ItemID = t.ItemID AND b.LocationID IS t.LocationID "
+               "WHERE b.ItemID IS NULL OR abs(b.Stock - t.Q) > 1e-9"),
+        0);
 }
 
 }  // namespace

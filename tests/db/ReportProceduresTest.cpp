@@ -172,10 +172,12 @@ TEST_F(ReportProcedures, CurrentAndAsOnDateValuationAddUpPerScope) {
 }
 
 TEST_F(ReportProcedures, StockBalancingCarriesOpeningIntoClosing) {
-    const auto rows = runProcedure(
-        suite.handle(), "spStockBalancingGodownWise",
-        {{"strFromDate", "20240601"}, {"strToDate", "20251231"}, {"intActive", "0"}, {"intGodownID", "0"},
-         {"strType", "Q"}});
+    const auto rows = runProcedure(suite.handle(), "spStockBalancingGodownWise",
+                                   {{"strFromDate", "20240601"},
+                                    {"strToDate", "20251231"},
+                                    {"intActive", "0"},
+                                    {"intGodownID", "0"},
+                                    {"strType", "Q"}});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(num(rows[0], "OpeningQty"), 10);
     EXPECT_DOUBLE_EQ(num(rows[0], "QtyIn"), 5);
@@ -207,9 +209,9 @@ TEST_F(ReportProcedures, StockOutAndReorderListTheEmptyItem) {
 TEST_F(ReportProcedures, AgeingAndPurchaseVersusSalesReadTheBills) {
     suite.setPackageSettings(company, "2025-03-01");
     // Ages count to the day asked for, not to the package date.
-    const auto age = runProcedure(suite.handle(), "spInventoryAgeAnalysis",
-                                  {{"intCompanyId", std::to_string(company)}, {"intDepid", "0"},
-                                   {"strAgeDate", "2025-01-31"}});
+    const auto age = runProcedure(
+        suite.handle(), "spInventoryAgeAnalysis",
+        {{"intCompanyId", std::to_string(company)}, {"intDepid", "0"}, {"strAgeDate", "2025-01-31"}});
     ASSERT_EQ(age.size(), 1u);
     EXPECT_EQ(num(age[0], "pbdItemID"), stocked);
     EXPECT_EQ(num(age[0], "AgeDays"), 30);

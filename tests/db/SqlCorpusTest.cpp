@@ -54,8 +54,7 @@ TEST_P(SqlCorpus, RunsAgainstTheSchema) {
         auto rs = suite.connection()->execute(GetParam().sql);
         std::string first;
         if (!rs->eof())
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                first += (i ? "|" : "") + rs->field(i).toString();
+            for (int i = 0; i < rs->fieldCount(); ++i) first += (i ? "|" : "") + rs->field(i).toString();
         while (!rs->eof()) rs->moveNext();
         if (!GetParam().result.empty()) EXPECT_EQ(first, GetParam().result) << GetParam().sql;
     } catch (const std::exception& e) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/db/SqliteProcedures.h"
 #include "platform/db/Command.h"
+#include "platform/db/SqliteProcedures.h"
 #include "support/SuiteFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +43,8 @@ ProgramRun runProgram(const std::string& arguments) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') run.events.push_back(nlohmann::json::parse(line, nullptr, false));
+        if (!line.empty() && line[0] == '{')
+            run.events.push_back(nlohmann::json::parse(line, nullptr, false));
     return run;
 }
 
@@ -64,13 +65,14 @@ long csvRecords(const std::string& text) {
 }
 
 class DemoDatabase : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = fs::temp_directory_path() / ("hq-e2e-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         const ProgramRun made = runProgram("demo-db " + quoted((dir_ / "demo.db").string()) + " --force");
         ASSERT_EQ(made.status, 0) << made.output;
-        ASSERT_EQ(sqlite3_open_v2((dir_ / "demo.db").c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open_v2((dir_ / "demo.db").c_str(), &db_, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
     }
     static void TearDownTestSuite() {
         sqlite3_close(db_);
@@ -81,9 +83,11 @@ protected:
     static long count(const std::string& sql) {
         sqlite3_stmt* stmt = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db_) << "\n" << sql;
+            << sqlite3_errmsg(db_) << "\n"
+            << sql;
         long value = -1;
-        if (stmt && sqlite3_step(stmt) == SQLITE_ROW) value = static_cast<long>(sqlite3_column_int64(stmt, 0));
+        if (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+            value = static_cast<long>(sqlite3_column_int64(stmt, 0));
         sqlite3_finalize(stmt);
         return value;
     }
@@ -122,7 +126,8 @@ void PrintTo(const EndToEndCase& c, std::ostream* os) {
 
 // Godown 2 is Al Quoz Store, shop 2 Karama Outlet, godown 1 Jebel Ali Warehouse, department 2 Retail North,
 // item 38 the first item the fetch dialog lists for "IT". The "Active Items" box of the bin-card panel is
-// cleared where the count reads every item; counts keep to company 1 where the demo's second company has rows.
+// cleared where the count reads every item; counts keep to company 1 where the demo's second company has
+// rows.
 const EndToEndCase kCases[] = {
     {"ItemStockOfOneGodown", "inv7", 0, "choose cboGodown Al Quoz Store\n",
      "SELECT count(*) FROM (SELECT ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement WHERE "
@@ -137,24 +142,27 @@ const EndToEndCase kCases[] = {
     {"PriceListOfOneShop", "inv3", 0, "choose cboinvshop Karama Outlet\n",
      "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.ShopID = 2 "
      "AND i.Active = 1"},
-    {"ActiveItemDetails", "inv4", 0, "",
-     "SELECT count(*) FROM aItem WHERE CompanyID = 1 AND Active = 1"},
+    {"ActiveItemDetails", "inv4", 0, "", "SELECT count(*) FROM aItem WHERE CompanyID = 1 AND Active = 1"},
     {"StockDifferencesToBook", "inv5", 0, "",
      "SELECT count(*) FROM MEDifferenceInStock WHERE dsToAdd > 0 OR dsToDeduct > 0"},
     {"StockOutAtOneShop", "inv6", 0, "check chkActive 0\nchoose cboinvshop Karama Outlet\n",
      "SELECT count(*) FROM aShopItemDetail d WHERE d.ShopID = 2 AND coalesce((SELECT sum(QtyIn - "
      "QtyOut) FROM aStockMovement m WHERE m.ShopID = 2 AND m.ItemID = d.ItemID), 0) <= 0"},
-    {"BinCardOfOneGodown", "inv8", 0, "check chkbinactive 0\nchoose cboBinGdn Al Quoz Store\ndate dtpBinCardFrom 2024-03-01\n",
+    {"BinCardOfOneGodown", "inv8", 0,
+     "check chkbinactive 0\nchoose cboBinGdn Al Quoz Store\ndate dtpBinCardFrom 2024-03-01\n",
      "SELECT (SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE GodownID = 2) + (SELECT "
      "count(*) FROM aStockMovement WHERE GodownID = 2 AND MovementDate BETWEEN '2024-03-01' AND "
      "'2024-03-31')"},
     {"ItemFlowOfOneGodown", "inv9", 0, "choose cboBinGdn Al Quoz Store\ndate dtpBinCardFrom 2024-03-01\n",
      "SELECT count(*) FROM aStockMovement WHERE GodownID = 2 AND MovementDate BETWEEN '2024-03-01' "
      "AND '2024-03-31'"},
-    {"MovementOfOneItem", "inv10", 0, "choose cboBinGdn Al Quoz Store\nclick cmdFetch\nfetch type IT\nfetch row 1\nfetch ok\ndate dtpBinCardFrom 2023-04-01\n",
+    {"MovementOfOneItem", "inv10", 0,
+     "choose cboBinGdn Al Quoz Store\nclick cmdFetch\nfetch type IT\nfetch row 1\nfetch ok\ndate "
+     "dtpBinCardFrom 2023-04-01\n",
      "SELECT count(*) FROM aStockMovement WHERE GodownID = 2 AND ItemID = 38 AND MovementDate BETWEEN "
      "'2023-04-01' AND '2024-03-31'"},
-    {"CustomerBinCardOfOneShop", "inv11", 0, "check chkbinactive 0\nchoose cbobinshop Karama Outlet\ndate dtpBinCardFrom 2024-03-01\n",
+    {"CustomerBinCardOfOneShop", "inv11", 0,
+     "check chkbinactive 0\nchoose cbobinshop Karama Outlet\ndate dtpBinCardFrom 2024-03-01\n",
      "SELECT count(*) FROM aStockMovement WHERE ShopID = 2 AND MovementDate BETWEEN '2024-03-01' AND "
      "'2024-03-31'"},
     {"ValuationDifferencesOfAMonth", "invD", 0, "date dtpBinCardFrom 2024-03-01\n",
@@ -178,7 +186,8 @@ const EndToEndCase kCases[] = {
      "SELECT count(*) FROM MOsShopStock st JOIN aShipmentItem si ON si.ShipmentID = st.ShipmentID AND "
      "si.ItemID = st.ItemID WHERE st.ShopID = 2 AND st.Stock <> 0 AND si.ExpiryDate BETWEEN "
      "'2024-03-31' AND '2025-12-31'"},
-    {"ExpiryAtOneGodown", "GodownExpWise", 0, "choose cboBinGdn Al Quoz Store\ndate dtpBinCardTo 2025-12-31\n",
+    {"ExpiryAtOneGodown", "GodownExpWise", 0,
+     "choose cboBinGdn Al Quoz Store\ndate dtpBinCardTo 2025-12-31\n",
      "SELECT count(*) FROM MOiGodownStock st JOIN aShipmentItem si ON si.ShipmentID = st.gsShipmentID "
      "AND si.ItemID = st.gsItemID WHERE st.gsGodownID = 2 AND st.gsStock <> 0 AND si.ExpiryDate "
      "BETWEEN '2024-03-31' AND '2025-12-31'"},
@@ -267,7 +276,8 @@ TEST_F(DemoDatabase, LocationStockOnTheReportServerOpensItsPage) {
     const auto pages = ofKind(run, "browser");
     ASSERT_EQ(pages.size(), 1u) << run.output;
     EXPECT_EQ(pages[0]["url"],
-              "http://reports.alnoor.local/ReportServer/Pages/ReportViewer.aspx?%2fTmd_Reports%2frptLocationwiseStock"
+              "http://reports.alnoor.local/ReportServer/Pages/"
+              "ReportViewer.aspx?%2fTmd_Reports%2frptLocationwiseStock"
               "&rs%3aCommand=Render&LoginName=Administrator");
 }
 

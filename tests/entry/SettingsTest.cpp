@@ -78,9 +78,10 @@ TEST_F(SettingsFile, NumberSettingsAreCheckedForTheirRange) {
         SCOPED_TRACE(bad);
         ::setenv("HQ_QUERY_TIME_LIMIT", bad, 1);
         Settings::instance().reload();
-        EXPECT_EQ(Settings::instance().problem(),
-                  std::string("The setting 'query_time_limit' must be a whole number from 1 to 86400, not '") +
-                      bad + "'.");
+        EXPECT_EQ(
+            Settings::instance().problem(),
+            std::string("The setting 'query_time_limit' must be a whole number from 1 to 86400, not '") +
+                bad + "'.");
         EXPECT_EQ(Settings::instance().number(setting::kQueryTimeLimit), 60);  // the default stays in force
     }
 }

@@ -147,7 +147,8 @@ TEST_F(FetchDialog, WildcardCharactersAreSearchedAsTypedAndAnOverlongTextIsRefus
     fetchText(f, std::string(4001, 'c'));
     const auto messages = ofKind("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]["text"], "The search text is too long: at most 4000 characters can be searched for.");
+    EXPECT_EQ(messages[0]["text"],
+              "The search text is too long: at most 4000 characters can be searched for.");
     EXPECT_EQ(f.strQuery, query) << "nothing was sent to the database";
     EXPECT_TRUE(ofKind("log").empty());
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/engine/ReportExport.h"
 #include "StockFamiliesFixture.h"
+#include "platform/engine/ReportExport.h"
 
 namespace hq::test {
 namespace {
 
 using Case = StockFamilyCase;
-
 
 const std::map<std::string, std::string> kAge = {{"0", "StrReportname;Inventory Age Analysis;true;"},
                                                  {"1", "strUsername;anne;true"},
@@ -76,8 +75,8 @@ const Case kCases[] = {
     {"AgeNothingChosen", "InvAge", forThePeriod, "\\Reports\\rptInventoryAgeing.rpt",
      with(kAge, {{"4", "@strAgeDate;20240930;true"}, {"5", "strAgeDate;30/09/2024;true"}}),
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C and {spInventoryAgeAnalysis;1.pbhBillDate} >= "
-     "date(2024, 01, 01) and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 09, 30)", "Report InvAge",
-     kBillsInPeriod.c_str()},
+     "date(2024, 01, 01) and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 09, 30)",
+     "Report InvAge", kBillsInPeriod.c_str()},
     // Every clause, in its order, then the as-on date.
     {"AgeAsOnEveryClause", "InvAge",
      [](auto& t) {
@@ -90,12 +89,14 @@ const Case kCases[] = {
          t.chooseItem(t.a1);
      },
      "\\Reports\\rptInventoryAgeing.rpt",
-     with(kAge, {{"3", "@intDepid;$D;true"}, {"4", "@strAgeDate;20240301;true"}, {"5", "strAgeDate;01/03/2024;true"}}),
+     with(kAge, {{"3", "@intDepid;$D;true"},
+                 {"4", "@strAgeDate;20240301;true"},
+                 {"5", "strAgeDate;01/03/2024;true"}}),
      " {spInventoryAgeAnalysis;1.pbhCompanyID}= $C And {spInventoryAgeAnalysis;1.ItemCategoryID}=$A And "
      "{spInventoryAgeAnalysis;1.Brand}='O''Neill' And {spInventoryAgeAnalysis;1.pbhVendorID}=$V And "
      "{spInventoryAgeAnalysis;1.pbdItemID}=$I and {spInventoryAgeAnalysis;1.pbhBillDate} <= date(2024, 03, "
-     "01)", "Report InvAge",
-     kBillsOfA1.c_str()},
+     "01)",
+     "Report InvAge", kBillsOfA1.c_str()},
 
     {"BalanceAllGodowns", "StockBal", [](auto& t) { t.set("chkbincatall", 1); },
      "\\Reports\\rptStockBalancingGodownWise.rpt",
@@ -115,17 +116,18 @@ const Case kCases[] = {
      "{spStockBalancingGodownWise;1.ItemID}=$I", "Report StockBal", kOneGodownA1.c_str()},
     {"BalanceAllShops", "StockBal", [](auto& t) { t.set("chkbinshopall", 1); },
      "\\Reports\\rptStockBalancingShopWise.rpt",
-     balance({{"0", "StrReportname;Stock Balancing All Shops;true;"}, {"6", "@intShopID;0;True"}}), nullptr, "Report StockBal",
-     kAllShopRows.c_str()},
+     balance({{"0", "StrReportname;Stock Balancing All Shops;true;"}, {"6", "@intShopID;0;True"}}), nullptr,
+     "Report StockBal", kAllShopRows.c_str()},
     // One shop: no blank before ";true;".
     {"BalanceOneShop", "StockBal", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
      "\\Reports\\rptStockBalancingShopWise.rpt",
-     balance({{"0", "StrReportname;Stock Balancing Main Shop;true;"}, {"6", "@intShopID;$S;True"}}), nullptr, "Report StockBal",
-     kOneShopRows.c_str()},
+     balance({{"0", "StrReportname;Stock Balancing Main Shop;true;"}, {"6", "@intShopID;$S;True"}}), nullptr,
+     "Report StockBal", kOneShopRows.c_str()},
 
     // All categories: no formula (the window shows an empty one as none).
     {"PurchaseSalesAllCategories", "PandSItemwise", [](auto&) {},
-     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""), nullptr, "Report PandSItemwise", kTradedAll.c_str()},
+     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""), nullptr, "Report PandSItemwise",
+     kTradedAll.c_str()},
     // The category list's closing "," does not reach the set.
     {"PurchaseSalesOneCategory", "PandSItemwise",
      [](auto& t) {
@@ -133,10 +135,11 @@ const Case kCases[] = {
          t.pick("lstItemCategory", "Apparel");
      },
      "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("", ""),
-     "{spPurchaseandSalesItemwise;1.itemcategoryid} in [$A] ", "Report PandSItemwise", kTradedApparel.c_str()},
+     "{spPurchaseandSalesItemwise;1.itemcategoryid} in [$A] ", "Report PandSItemwise",
+     kTradedApparel.c_str()},
     {"PurchaseSalesChosenDepartment", "PandSItemwise", [](auto& t) { t.pickEntry("cboDepartment", "North"); },
-     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("North", "$N"), nullptr, "Report PandSItemwise",
-     kTradedNorth.c_str()},
+     "\\Reports\\rptPurchaseandSalesItemwise.rpt", purchaseSales("North", "$N"), nullptr,
+     "Report PandSItemwise", kTradedNorth.c_str()},
 };
 
 class AgeingBalancingCases : public StockFamiliesFixture, public ::testing::WithParamInterface<Case> {};
@@ -192,7 +195,8 @@ TEST_F(AgeingBalancingTest, BalanceClosingMatchesStock) {
         const std::string csv = out.str();
         const bool quantities = std::string(type) == "optDetailed";
         // a1 at the shop: 4 received, 1 sold in the period; 3 left at cost 2 each.
-        EXPECT_NE(csv.find(quantities ? ",0.00,4.00,1.00,3.00" : ",0.00,8.00,2.00,6.00"), std::string::npos) << csv;
+        EXPECT_NE(csv.find(quantities ? ",0.00,4.00,1.00,3.00" : ",0.00,8.00,2.00,6.00"), std::string::npos)
+            << csv;
     }
 }
 
@@ -235,15 +239,19 @@ TEST_F(AgeingBalancingTest, AgesCountToTheDayAsked) {
             ++rows;
             // Each item here came in one bill: its date read from the shipment tables.
             const std::string code = row.at(3).toString();
-            const long expected = count("SELECT CAST(julianday('" + day + "') - julianday(s.ShipmentDate) AS INTEGER) "
-                                        "FROM aShipment s JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
-                                        "USING (ItemID) WHERE s.VendorID IS NOT NULL AND i.ItemCode = '" + code + "'");
+            const long expected =
+                count("SELECT CAST(julianday('" + day +
+                      "') - julianday(s.ShipmentDate) AS INTEGER) "
+                      "FROM aShipment s JOIN aShipmentItem si USING (ShipmentID) JOIN aItem i "
+                      "USING (ItemID) WHERE s.VendorID IS NOT NULL AND i.ItemCode = '" +
+                      code + "'");
             EXPECT_EQ(row.at(age).toInt(), expected) << code;
             EXPECT_GE(row.at(age).toInt(), 0);
         });
-        EXPECT_EQ(rows, count("SELECT count(*) FROM aShipment s JOIN aShipmentItem i USING (ShipmentID) WHERE "
-                              "s.VendorID IS NOT NULL AND s.ShipmentDate <= '" + day + "'" +
-                              (run.asOn ? "" : " AND s.ShipmentDate >= '2023-01-01'")));
+        EXPECT_EQ(rows,
+                  count("SELECT count(*) FROM aShipment s JOIN aShipmentItem i USING (ShipmentID) WHERE "
+                        "s.VendorID IS NOT NULL AND s.ShipmentDate <= '" +
+                        day + "'" + (run.asOn ? "" : " AND s.ShipmentDate >= '2023-01-01'")));
         EXPECT_GT(rows, 0);
     }
 }

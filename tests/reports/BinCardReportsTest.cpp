@@ -11,7 +11,7 @@
 namespace hq::test {
 
 class BinCardTest : public ReportsFixture {
-public:
+  public:
     BinCardTest() {
         emptyShop = db.addShop(department, "Empty Shop");
         carla = db.addCustomer(company, "Carla");
@@ -70,20 +70,25 @@ using BinCardCase = ReportCase<BinCardTest>;
 const char* kFeb = "BETWEEN '2024-02-01' AND '2024-02-29'";
 
 std::string godownCard(const char* item) {
-    return std::string("SELECT (SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE GodownID = $G") + item +
-           ") + (SELECT count(*) FROM aStockMovement WHERE GodownID = $G" + item + " AND MovementDate " + kFeb + ")";
+    return std::string("SELECT (SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE GodownID = $G") +
+           item + ") + (SELECT count(*) FROM aStockMovement WHERE GodownID = $G" + item +
+           " AND MovementDate " + kFeb + ")";
 }
 std::string shopCard(const char* shopKey) {
-    return std::string("SELECT (SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE ShopID = ") + shopKey +
-           ") + (SELECT count(*) FROM aStockMovement WHERE ShopID = " + shopKey + " AND MovementDate " + kFeb + ")";
+    return std::string("SELECT (SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE ShopID = ") +
+           shopKey + ") + (SELECT count(*) FROM aStockMovement WHERE ShopID = " + shopKey +
+           " AND MovementDate " + kFeb + ")";
 }
 
-const Slots kGodownCardSlots = {
-    {"0", "strReportName;Bincard Audit Report -  Main Godown;True"},
-    {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-    {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;$;true"},
-    {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"8", "@outputopenstock;0;true"},
-    {"9", "@fromdate;20240201;true"}};
+const Slots kGodownCardSlots = {{"0", "strReportName;Bincard Audit Report -  Main Godown;True"},
+                                {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"},
+                                {"2", "UserName;anne;true"},
+                                {"3", "strDepartmentName;Head Office;true"},
+                                {"4", "DisplayCurrency;$;true"},
+                                {"5", "intdepartmentid;0;true"},
+                                {"6", "intcompanyid;$C;true"},
+                                {"8", "@outputopenstock;0;true"},
+                                {"9", "@fromdate;20240201;true"}};
 
 const std::string kGodownAll = godownCard("");
 const std::string kGodownB1 = godownCard(" AND ItemID = $b1");
@@ -97,7 +102,8 @@ const BinCardCase kCases[] = {
      "{vwGdnBincard.gdate}>=date(2024,02,01) and {vwGdnBincard.gdate}<=date(2024,02,29) and  "
      "{vwGdnBincard.godownid}=$G",
      "Report inv8 - Main Godown -  - 01/02/2024 - 29/02/2024", kGodownAll.c_str()},
-    // Active items, a category and an item: the suffix lists them, the category restricts as the heading says.
+    // Active items, a category and an item: the suffix lists them, the category restricts as the heading
+    // says.
     {"GodownCardActiveCategoryItem", "inv8",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
@@ -109,7 +115,8 @@ const BinCardCase kCases[] = {
      with(kGodownCardSlots,
           {{"0", "strReportName;Bincard Audit Report -  Active Items - Beverages - Main Godown;True"}}),
      "{vwGdnBincard.gdate}>=date(2024,02,01) and {vwGdnBincard.gdate}<=date(2024,02,29) and  "
-     "{vwGdnBincard.godownid}=$G And {vwGdnBincard.itemid}=$b1 And {aItem.ItemCategoryID} = $B And {aItem.Active} = 1",
+     "{vwGdnBincard.godownid}=$G And {vwGdnBincard.itemid}=$b1 And {aItem.ItemCategoryID} = $B And "
+     "{aItem.Active} = 1",
      "Report inv8 - Main Godown - B1 Item - 01/02/2024 - 29/02/2024", kGodownB1.c_str()},
     // The suffix with nothing chosen is a single blank; the shop's card falls back to the shop itself.
     {"ShopCard", "inv8", [](auto& t) { t.choose("cbobinshop", "Main Shop"); },
@@ -117,7 +124,8 @@ const BinCardCase kCases[] = {
      with(kGodownCardSlots, {{"0", "strReportName;Bincard Audit Report -  ;True"},
                              {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}}),
      "If not IsNull ({vwShopBinCardAudit.itemid}) then {vwshopbincardaudit.sdate}>=date(2024,02,01) and "
-     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S else {aShops.ShopID}=$S",
+     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S else "
+     "{aShops.ShopID}=$S",
      "Report inv8 - Main Shop -  - 01/02/2024 - 29/02/2024", kShopCard.c_str()},
     {"ShopWithoutMovementsIsListed", "inv8",
      [](auto& t) {
@@ -128,60 +136,85 @@ const BinCardCase kCases[] = {
      with(kGodownCardSlots, {{"0", "strReportName;Bincard Audit Report -  Active Items;True"},
                              {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}}),
      "If not IsNull ({vwShopBinCardAudit.itemid}) then {vwshopbincardaudit.sdate}>=date(2024,02,01) and "
-     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $E And {aItem.Active} = 1 "
+     "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $E And {aItem.Active} = "
+     "1 "
      "else {aShops.ShopID}=$E",
      "Report inv8 - Empty Shop -  - 01/02/2024 - 29/02/2024", "SELECT 1"},
-    {"CompanyCard", "inv8", [](auto&) {}, "\\Reports\\rptCompanyBincardaudit.rpt",
+    {"CompanyCard",
+     "inv8",
+     [](auto&) {},
+     "\\Reports\\rptCompanyBincardaudit.rpt",
      {{"0", "strReportName;Bincard Audit Report -  ;True"},
-      {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-      {"3", "strDepartmentName;Head Office;true"}, {"4", "DisplayCurrency;$;true"},
-      {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"}, {"7", "strstartdate;20240201;true"},
+      {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"},
+      {"2", "UserName;anne;true"},
+      {"3", "strDepartmentName;Head Office;true"},
+      {"4", "DisplayCurrency;$;true"},
+      {"5", "intdepartmentid;0;true"},
+      {"6", "intcompanyid;$C;true"},
+      {"7", "strstartdate;20240201;true"},
       {"11", "@outputopenstock;0;true"}},
      "{vwshopbincardaudit.sdate}>=date(2024,02,01) and {vwshopbincardaudit.sdate}<=date(2024,02,29) ",
-     "Report inv8 -  -  - 01/02/2024 - 29/02/2024", kCompanyFeb.c_str()},
+     "Report inv8 -  -  - 01/02/2024 - 29/02/2024",
+     kCompanyFeb.c_str()},
     // Customer-wise: the department name at 7 replaces the item id, the department id at 5 replaces it too.
-    {"CustomerWiseOneCustomer", "inv11",
+    {"CustomerWiseOneCustomer",
+     "inv11",
      [](auto& t) {
          t.choose("cbobinshop", "Main Shop");
          t.choose("cbocustomer", "Carla");
      },
      "\\Reports\\rptShopBinCardAuditCustWise.rpt",
      {{"0", "strReportName;Bincard Audit CustomerWise Report  -  ;True"},
-      {"1", "strFromtoDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "UserName;anne;true"},
-      {"4", "DisplayCurrency;$;true"}, {"5", "intdepartmentid;0;true"}, {"6", "intcompanyid;$C;true"},
-      {"7", "strDepartmentName;Head Office;true"}, {"8", "DisplayCurrency;$;true"},
-      {"9", "intDepartmentid;0;true"}, {"10", "intcompanyid;$C;true"}},
+      {"1", "strFromtoDates; From 01/02/2024 To 29/02/2024;true"},
+      {"2", "UserName;anne;true"},
+      {"4", "DisplayCurrency;$;true"},
+      {"5", "intdepartmentid;0;true"},
+      {"6", "intcompanyid;$C;true"},
+      {"7", "strDepartmentName;Head Office;true"},
+      {"8", "DisplayCurrency;$;true"},
+      {"9", "intDepartmentid;0;true"},
+      {"10", "intcompanyid;$C;true"}},
      " {vwShopBinCardAudit.CustID}=$K and  {vwshopbincardaudit.sdate}>=date(2024,02,01) and  "
      "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= $S",
      "Report inv11 - Main Shop -  - 01/02/2024 - 29/02/2024",
      "SELECT count(*) FROM aStockMovement WHERE ShopID = $S AND CustomerID = $K AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
-    {"ItemMovementGodown", "inv10",
+    {"ItemMovementGodown",
+     "inv10",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
          t.chooseItem(t.b1, "B1 Item");
      },
      "\\Reports\\rptgdnitemflowanalysis.rpt",
      {{"0", "strReportName;Item Wise Movement -  Main Godown;true"},
-      {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
-      {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;$;True"}, {"7", "strDepartmentName;Head Office;true"},
+      {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"},
+      {"2", "strUsername;anne;true"},
+      {"3", "strfromdate;20240201;true"},
+      {"4", "outputopenstock;0;true"},
+      {"5", "showcost;1;true"},
+      {"6", "DisplayCurrency;$;True"},
+      {"7", "strDepartmentName;Head Office;true"},
       {"8", "intDepartmentid;0;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
      "and{vwgdnBinCard.godownid}= $G and {aitem.itemid}=$b1",
      "Report inv10 - Main Godown - B1 Item - 01/02/2024 - 29/02/2024",
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND ItemID = $b1 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
-    {"ItemMovementShopWithoutBrand", "inv10",
+    {"ItemMovementShopWithoutBrand",
+     "inv10",
      [](auto& t) {
          t.choose("cbobinshop", "Main Shop");
          t.chooseItem(t.a2, "A2 Item");
      },
      "\\Reports\\rptshopitemflowanalysis.rpt",
      {{"0", "strReportName;Item Wise Movement -  -Main Shop;true"},
-      {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
-      {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;$;True"}, {"7", "strDepartmentName;Head Office;true"},
+      {"1", "strFromToDates; From 01/02/2024 To 29/02/2024;true"},
+      {"2", "strUsername;anne;true"},
+      {"3", "strfromdate;20240201;true"},
+      {"4", "outputopenstock;0;true"},
+      {"5", "showcost;1;true"},
+      {"6", "DisplayCurrency;$;True"},
+      {"7", "strDepartmentName;Head Office;true"},
       {"8", "intDepartmentid;0;true"}},
      " {vwShopBinCardAudit.sdate} >= date( 2024,02,01 ) and  {vwShopBinCardAudit.sdate} <= date(2024,02,29) "
      "and  {vwShopBinCardAudit.shopid}=$S and {vwShopBinCardAudit.itemid}=$a2",
@@ -217,8 +250,10 @@ TEST_F(BinCardTest, ActiveItemsBoxLeavesInactiveItemsOut) {
         };
         EXPECT_EQ(run("inv8", "Main Godown"), count(ids(godownCard(only.c_str()))));
         EXPECT_EQ(run("inv8", nullptr), count(kCompanyFeb + only));
-        EXPECT_EQ(run("TotItmFlow", nullptr),
-                  count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE MovementDate <= '2024-02-29'" + only));
+        EXPECT_EQ(
+            run("TotItmFlow", nullptr),
+            count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE MovementDate <= '2024-02-29'" +
+                  only));
     }
     EXPECT_GT(count("SELECT count(*) FROM aItem WHERE Active = 0"), 0);
 }
@@ -228,8 +263,9 @@ TEST_F(BinCardTest, CompanyCardOfALoginDepartment) {
     start("inv8", department);
     GenerateReport(*window);
     const auto& r = onlyRequest();
-    EXPECT_EQ(r["formula"], ids("{vwshopbincardaudit.sdate}>=date(2024,02,01) and "
-                                "{vwshopbincardaudit.sdate}<=date(2024,02,29) AND {vwshopbincardaudit.DepartmentID}=$D"));
+    EXPECT_EQ(r["formula"],
+              ids("{vwshopbincardaudit.sdate}>=date(2024,02,01) and "
+                  "{vwshopbincardaudit.sdate}<=date(2024,02,29) AND {vwshopbincardaudit.DepartmentID}=$D"));
     EXPECT_EQ(r["records"], count(ids(kCompanyFeb)));
 }
 
@@ -278,22 +314,29 @@ using FlowCase = ReportCase<BinCardTest>;
 
 const FlowCase kFlowCases[] = {
     // Company-wise with a brand and all categories: the brand joins the title text and the formula.
-    {"CompanyWiseBrand", "inv9",
+    {"CompanyWiseBrand",
+     "inv9",
      [](auto& t) {
          t.set("chkCompanywise", 1);
          t.set("chkclearall", 1);
          t.choose("cboBrand", "O'Neill");
      },
      "\\Reports\\rptCompanyItemFlow.rpt",
-     {{"0", "strReportTitle;Item Flow Analysis Company-wise - O'Neill;true"}, {"1", "strUserName;anne;true"},
-      {"2", "strFromDate;20240201;true"}, {"3", "strToDate;20240229;true"}, {"4", "intDeptId;0;true"},
-      {"5", "strDepartmentName;Head Office;true"}, {"6", "intCompanyId;$C;true"}},
+     {{"0", "strReportTitle;Item Flow Analysis Company-wise - O'Neill;true"},
+      {"1", "strUserName;anne;true"},
+      {"2", "strFromDate;20240201;true"},
+      {"3", "strToDate;20240229;true"},
+      {"4", "intDeptId;0;true"},
+      {"5", "strDepartmentName;Head Office;true"},
+      {"6", "intCompanyId;$C;true"}},
      "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= date(2024,02,29) and "
-     "{aitem.brand}='O''Neill'", nullptr,
+     "{aitem.brand}='O''Neill'",
+     nullptr,
      "SELECT count(*) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID WHERE i.Brand = 'O''Neill' "
      "AND m.MovementDate BETWEEN '2024-02-01' AND '2024-02-29'"},
     // A godown with one category ticked and the item list: category, then items, then brand.
-    {"GodownCategoryItems", "inv9",
+    {"GodownCategoryItems",
+     "inv9",
      [](auto& t) {
          t.choose("cboBinGdn", "Main Godown");
          t.set("chkclearall", 0);
@@ -303,16 +346,23 @@ const FlowCase kFlowCases[] = {
      },
      "\\Reports\\rptgdnitemflowanalysis.rpt",
      {{"0", "strReportName;Item Flow Analysis - Main Godown;true"},
-      {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"}, {"2", "strUsername;anne;true"},
-      {"3", "strfromdate;20240201;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
-      {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
+      {"1", "strFromToDates;From 01/02/2024 To 29/02/2024;true"},
+      {"2", "strUsername;anne;true"},
+      {"3", "strfromdate;20240201;true"},
+      {"4", "outputopenstock;0;true"},
+      {"5", "showcost;1;true"},
+      {"6", "DisplayCurrency;$;true"},
+      {"7", "strDepartmentName;Head Office;true"},
+      {"8", "intdepartmentid;0;true"},
+      {"9", "intcompanyid;$C;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,01)  and  {vwgdnBinCard.GDate} <= date( 2024,02,29 )  "
-     "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]", nullptr,
+     "and{vwgdnBinCard.godownid}= $G and {aitem.itemcategoryid} in [$B] and {aitem.itemid} in [$b1]",
+     nullptr,
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND ItemID = $b1 AND MovementDate "
      "BETWEEN '2024-02-01' AND '2024-02-29'"},
     // One day asked for (from = to) is a valid period of one day.
-    {"GodownOneDay", "inv9",
+    {"GodownOneDay",
+     "inv9",
      [](auto& t) {
          t.window->picker("dtpBinCardFrom").setValue(Date{2024, 2, 10});
          t.window->picker("dtpBinCardTo").setValue(Date{2024, 2, 10});
@@ -321,12 +371,18 @@ const FlowCase kFlowCases[] = {
      },
      "\\Reports\\rptgdnitemflowanalysis.rpt",
      {{"0", "strReportName;Item Flow Analysis - Main Godown;true"},
-      {"1", "strFromToDates;From 10/02/2024 To 10/02/2024;true"}, {"2", "strUsername;anne;true"},
-      {"3", "strfromdate;20240210;true"}, {"4", "outputopenstock;0;true"}, {"5", "showcost;1;true"},
-      {"6", "DisplayCurrency;$;true"}, {"7", "strDepartmentName;Head Office;true"},
-      {"8", "intdepartmentid;0;true"}, {"9", "intcompanyid;$C;true"}},
+      {"1", "strFromToDates;From 10/02/2024 To 10/02/2024;true"},
+      {"2", "strUsername;anne;true"},
+      {"3", "strfromdate;20240210;true"},
+      {"4", "outputopenstock;0;true"},
+      {"5", "showcost;1;true"},
+      {"6", "DisplayCurrency;$;true"},
+      {"7", "strDepartmentName;Head Office;true"},
+      {"8", "intdepartmentid;0;true"},
+      {"9", "intcompanyid;$C;true"}},
      " {vwgdnBinCard.GDate} >=  date(2024,02,10)  and  {vwgdnBinCard.GDate} <= date( 2024,02,10 )  "
-     "and{vwgdnBinCard.godownid}= $G", nullptr,
+     "and{vwgdnBinCard.godownid}= $G",
+     nullptr,
      "SELECT count(*) FROM aStockMovement WHERE GodownID = $G AND MovementDate = '2024-02-10'"},
 };
 

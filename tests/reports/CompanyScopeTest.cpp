@@ -43,7 +43,8 @@ class CompanyScope : public ::testing::Test {
     CompanyScope() {
         Settings::instance().set(setting::kErrorLog, ::testing::TempDir() + "hq-scope-errors.log");
         components::FaultDetails::setListener([this](const components::FaultEntry& e) { logs.push_back(e); });
-        screen = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { events.push_back(e); });
+        screen = std::make_shared<desktop::RecordingDesktop>(
+            [this](const nlohmann::json& e) { events.push_back(e); });
         scoped = std::make_unique<desktop::ScopedDesktop>(screen);
         reports::setRequestListener([this](const nlohmann::json& e) { requests.push_back(e); });
         reports::resetReportEngine();
@@ -115,7 +116,9 @@ void chooseText(frmInventrotyReports& w, const char* combo, const char* text) {
 void putItemOfGodown(frmInventrotyReports& w) {
     const auto godown = w.combo("cboBinGdn").chosenItemData();
     const int itemId = static_cast<int>(
-        module().adocon->scalar("SELECT min(ItemID) FROM aStockMovement WHERE GodownID = " + std::to_string(godown))
+        module()
+            .adocon
+            ->scalar("SELECT min(ItemID) FROM aStockMovement WHERE GodownID = " + std::to_string(godown))
             .toInt());
     auto& box = w.combo("cboItem");
     box.clear();
@@ -149,7 +152,8 @@ const ScopeCase kCases[] = {
     {"ItmPriceGdn", "ItmPriceGdn", kNothing},
     // The head office's sales by customer ask for department 0, which sells nothing.
     {"itemSaleCust", "itemSaleCust", kNothing, true},
-    {"serialitemstock", "serialitemstock", [](auto& w) { chooseText(w, "cboGodown", "Jebel Ali Warehouse"); }},
+    {"serialitemstock", "serialitemstock",
+     [](auto& w) { chooseText(w, "cboGodown", "Jebel Ali Warehouse"); }},
     {"serialitemissuestock", "serialitemissuestock",
      [](auto& w) { chooseText(w, "cboGodown", "Jebel Ali Warehouse"); }},
     {"inv1_company", "inv1", kNothing},
@@ -173,7 +177,10 @@ const ScopeCase kCases[] = {
     {"inv11", "inv11", [](auto& w) { chooseFirst(w, "cbobinshop"); }},
     // Ten years ahead, so that every item sold lately is listed, of either company.
     {"InvForeCast", "InvForeCast", [](auto& w) { w.textBox("txtDayMonth").setText("120"); }},
-    {"InvForecast_advanced", "InvForecast(advncd)", [](auto& w) { w.picker("dtpdateInv").setValue(Date{2024, 3, 31}); }},
+    {"InvForecast_advanced", "InvForecast(advncd)",
+     [](auto& w) {
+         w.picker("dtpdateInv").setValue(Date{2024, 3, 31});
+     }},
     {"shoplocwise", "shoplocwise", [](auto& w) { chooseFirst(w, "cbobinshop"); }},
     {"Godownlocwise", "Godownlocwise", [](auto& w) { chooseFirst(w, "cboBinGdn"); }},
     {"ShopExpWise", "ShopExpWise", [](auto& w) { chooseFirst(w, "cbobinshop"); }},
@@ -218,7 +225,8 @@ TEST_P(CompanyScopeCases, FirstCompanyShowsNothingOfTheSecond) {
         while (std::getline(cells, cell, ','))
             if (codes.count(cell)) found.insert(cell);
     }
-    EXPECT_TRUE(found.empty()) << found.size() << " lines or items of the second company, first: " << *found.begin();
+    EXPECT_TRUE(found.empty()) << found.size()
+                               << " lines or items of the second company, first: " << *found.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, CompanyScopeCases, ::testing::ValuesIn(kCases), CaseName{});

@@ -8,7 +8,7 @@
 namespace hq::test {
 
 class DepartmentLoginTest : public FamilyRequestTest {
-public:
+  public:
     DepartmentLoginTest() {
         north = db.addDepartment(company, "Central North", department);
         northShop = db.addShop(north, "North Shop");
@@ -27,8 +27,10 @@ public:
         move("RCV", 0, exportShop, a2, 4, 0);
         db.addShopItem(exportShop, a3);  // carried, never stocked: out of stock there
         // Departments without a currency of their own keep the company's.
-        db.exec("UPDATE aDepartmentMaster SET DepCurrencyID = (SELECT CurrencyID FROM aCompanyMaster WHERE CompanyID = " +
-                std::to_string(company) + ") WHERE DepCurrencyID IS NULL OR DepCurrencyID = 0");
+        db.exec(
+            "UPDATE aDepartmentMaster SET DepCurrencyID = (SELECT CurrencyID FROM aCompanyMaster WHERE "
+            "CompanyID = " +
+            std::to_string(company) + ") WHERE DepCurrencyID IS NULL OR DepCurrencyID = 0");
         sale(a1, 1, customer, "2024-05-10");  // at the fixture's Main Shop, in Central
         for (const char* constant : {"LocStock"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
@@ -67,12 +69,14 @@ using DepartmentCase = ReportCase<DepartmentLoginTest>;
 // Items kept somewhere in the department (its own shops and godowns) whose company stock is above nothing.
 std::string companyStockOfDepartment(const char* department) {
     return std::string(
-               "SELECT count(*) FROM aItem i WHERE i.Active = 1 AND i.ItemID IN (SELECT d.ItemID FROM aShopItemDetail d "
+               "SELECT count(*) FROM aItem i WHERE i.Active = 1 AND i.ItemID IN (SELECT d.ItemID FROM "
+               "aShopItemDetail d "
                "JOIN aShops s ON s.ShopID = d.ShopID WHERE s.DepartmentID = ") +
            department +
            " UNION SELECT d.ItemID FROM aGodownDetail d JOIN aGodown g ON g.GodownID = d.GodownID WHERE "
            "g.DepartmentID = " +
-           department + ") AND (SELECT sum(QtyIn - QtyOut) FROM aStockMovement m WHERE m.ItemID = i.ItemID) > 0";
+           department +
+           ") AND (SELECT sum(QtyIn - QtyOut) FROM aStockMovement m WHERE m.ItemID = i.ItemID) > 0";
 }
 const std::string kDepartmentStock = companyStockOfDepartment("$D");
 

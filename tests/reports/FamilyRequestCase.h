@@ -14,10 +14,10 @@ class FamilyRequestTest;
 using FamilyCase = ReportCase<FamilyRequestTest>;
 
 class FamilyRequestTest : public ReportsFixture {
-public:
+  public:
     FamilyRequestTest() {
-        for (const char* constant : {"invD", "TotItmFlow", "inv2", "ItmPriceGdn", "inv3", "inv4", "inv5", "inv6",
-                                     "itemSaleCust", "serialitemstock", "serialitemissuestock"})
+        for (const char* constant : {"invD", "TotItmFlow", "inv2", "ItmPriceGdn", "inv3", "inv4", "inv5",
+                                     "inv6", "itemSaleCust", "serialitemstock", "serialitemissuestock"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
         move("RCV", 0, shop, a2, 5, 0);
         db.addShopItem(shop, b1, 4, 10);  // kept in the godown and sold in the shop at a discount
@@ -31,14 +31,21 @@ public:
         db.addSerial(b1, "SN-2", opening, godown, 0);
         db.addSerial(a2, "SN-3", opening, 0, shop);
         db.addSerial(a2, "SN-4", opening, 0, shop, true);
-        db.exec("INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES "
-                "(7, " + std::to_string(company) + ", '2024-05-01'), (8, " + std::to_string(company) + ", '2024-05-02')");
-        db.exec("INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, cdNewCost) "
-                "VALUES (7, " + std::to_string(b2) + ", " + std::to_string(opening) + ", 3, 2, 2.5), (8, " +
-                std::to_string(a1) + ", " + std::to_string(opening) + ", 4, 2, 1.5)");
-        db.exec("INSERT INTO MEDifferenceInStock (dsDate, dsItemID, dsShopID, dsToAdd, dsToDeduct) VALUES "
-                "('2024-06-01', " + std::to_string(a2) + ", " + std::to_string(shop) + ", 1, 0), ('2024-06-02', " +
-                std::to_string(a3) + ", " + std::to_string(shop) + ", 0, 0)");
+        db.exec(
+            "INSERT INTO LOaCostingHeader (chCostingID, chCompanyID, chCostingDate) VALUES "
+            "(7, " +
+            std::to_string(company) + ", '2024-05-01'), (8, " + std::to_string(company) + ", '2024-05-02')");
+        db.exec(
+            "INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, "
+            "cdNewCost) "
+            "VALUES (7, " +
+            std::to_string(b2) + ", " + std::to_string(opening) + ", 3, 2, 2.5), (8, " + std::to_string(a1) +
+            ", " + std::to_string(opening) + ", 4, 2, 1.5)");
+        db.exec(
+            "INSERT INTO MEDifferenceInStock (dsDate, dsItemID, dsShopID, dsToAdd, dsToDeduct) VALUES "
+            "('2024-06-01', " +
+            std::to_string(a2) + ", " + std::to_string(shop) + ", 1, 0), ('2024-06-02', " +
+            std::to_string(a3) + ", " + std::to_string(shop) + ", 0, 0)");
     }
 
     void sale(int item, double qty, int customerId, const char* date) {

@@ -11,7 +11,7 @@
 namespace hq::test {
 
 class ForecastTest : public ReportsFixture {
-public:
+  public:
     ForecastTest() {
         for (const char* constant : {"InvForeCast", "InvForecast(advncd)", "STOCKOUTFORECASTING"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
@@ -42,11 +42,24 @@ TEST(ForecastTexts, DayHeaderListsThe30DaysBeforeNewestFirst) {
 // would cut or overflow (to 1, to 2) must not pass for one.
 TEST(ForecastTexts, DurationIsAWholeNumberInRange) {
     const std::pair<const char*, std::optional<long>> cases[] = {
-        {"3", 3}, {" 12 ", 12}, {"007", 7}, {"9999", 9999},
-        {"", std::nullopt}, {"   ", std::nullopt}, {"0", std::nullopt}, {"10000", std::nullopt},
-        {"2.5", std::nullopt}, {"1e308", std::nullopt}, {"1000000000000000", std::nullopt},
-        {"99999999999999999999999", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
-        {"-3", std::nullopt}, {"+3", std::nullopt}, {"12 months", std::nullopt}, {"0x10", std::nullopt},
+        {"3", 3},
+        {" 12 ", 12},
+        {"007", 7},
+        {"9999", 9999},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"0", std::nullopt},
+        {"10000", std::nullopt},
+        {"2.5", std::nullopt},
+        {"1e308", std::nullopt},
+        {"1000000000000000", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"-3", std::nullopt},
+        {"+3", std::nullopt},
+        {"12 months", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto& [typed, expected] : cases) EXPECT_EQ(reports::wholeDuration(typed), expected) << typed;
 }
@@ -88,7 +101,10 @@ TEST_F(ForecastTest, DurationForecastTitleUnitAndCategories) {
     };
     const std::vector<Case> cases = {
         {0, {}, "Inventory Forecast - Stock Out in 3 Months - All Categories", "0", ""},
-        {1, {"Apparel", "Beverages"}, "Inventory Forecast - Stock Out in 3 Days - Apparel - Beverages", "1",
+        {1,
+         {"Apparel", "Beverages"},
+         "Inventory Forecast - Stock Out in 3 Days - Apparel - Beverages",
+         "1",
          id(apparel) + "," + id(beverages)},
     };
     for (const auto& c : cases) {
@@ -139,15 +155,16 @@ TEST_F(ForecastTest, AdvancedForecastSlotsAndDailySales) {
     window->picker("dtpdateInv").setValue(Date{2024, 3, 2});
     const auto& r = run();
     EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptinventoryforecastAdvanced.rpt");
-    const nlohmann::json expected = {{"0", "@CompanyID;" + id(company) + ";true"},
-                                     {"1", "@DepartmentID;0;true"},
-                                     {"2", "@strCategoryID;;true"},
-                                     {"3", "@strItemID;0;true"},
-                                     {"4", "@Date;20240302;true"},
-                                     {"5", "Strdate;" + reports::forecastDayHeader(Date{2024, 3, 2}) + ";true"},
-                                     {"6", "StrReportName;Inventory Forecast(Advanced)-;true"},
-                                     {"7", "StrDepartmentName;;true"},
-                                     {"8", "StrUsername;anne;true"}};
+    const nlohmann::json expected = {
+        {"0", "@CompanyID;" + id(company) + ";true"},
+        {"1", "@DepartmentID;0;true"},
+        {"2", "@strCategoryID;;true"},
+        {"3", "@strItemID;0;true"},
+        {"4", "@Date;20240302;true"},
+        {"5", "Strdate;" + reports::forecastDayHeader(Date{2024, 3, 2}) + ";true"},
+        {"6", "StrReportName;Inventory Forecast(Advanced)-;true"},
+        {"7", "StrDepartmentName;;true"},
+        {"8", "StrUsername;anne;true"}};
     EXPECT_EQ(r["parameters"], expected);
     EXPECT_TRUE(r["formula"].is_null());
     EXPECT_EQ(r["records"], 1);  // only B1 sold in the 30 days
@@ -156,7 +173,9 @@ TEST_F(ForecastTest, AdvancedForecastSlotsAndDailySales) {
 using StockOutCase = ReportCase<ForecastTest>;
 
 Slots stockOutSlots(const std::string& heading) {
-    return {{"0", "strReportName;" + heading + ";true"}, {"1", "strUserName;anne;true"}, {"2", "@asOndate;20240115;true"}};
+    return {{"0", "strReportName;" + heading + ";true"},
+            {"1", "strUserName;anne;true"},
+            {"2", "@asOndate;20240115;true"}};
 }
 
 // The request shows an empty formula as none.
@@ -176,8 +195,9 @@ const StockOutCase kStockOut[] = {
          },
      .file = "\\Reports\\rptStockOutItemsForecasting.rpt",
      .parameters = stockOutSlots("Stock Out Items Forecasting - O'Neill - Main Shop as on 15/01/2024"),
-     .formula = "{spReorderLevelForecasting;1.brand}='O''Neill' and {spReorderLevelForecasting;1.shopid} = $S and "
-                "{spReorderLevelForecasting;1.itemcategoryid} in [$A] "},
+     .formula =
+         "{spReorderLevelForecasting;1.brand}='O''Neill' and {spReorderLevelForecasting;1.shopid} = $S and "
+         "{spReorderLevelForecasting;1.itemcategoryid} in [$A] "},
 };
 
 class StockOutCases : public ForecastTest, public ::testing::WithParamInterface<StockOutCase> {};

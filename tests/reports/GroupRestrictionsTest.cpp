@@ -10,7 +10,7 @@
 namespace hq::test {
 
 class RestrictedGroupTest : public FamilyRequestTest {
-public:
+  public:
     // The fixture's user moves to a group with these rights. A second shop and godown hold stock of every
     // item, and item X9 (Beverages, Acme) is kept there only, so that a location right has something to keep
     // out.
@@ -26,12 +26,14 @@ public:
         const int anne = user;
         user = db.addUser("bea", limited);
         db.grantReport(anne, company, db.addReport("LocStock", "Report LocStock"));
-        db.exec("INSERT INTO aReportRights (ReportID, UserID, CompanyID) SELECT ReportID, " + std::to_string(user) +
+        db.exec("INSERT INTO aReportRights (ReportID, UserID, CompanyID) SELECT ReportID, " +
+                std::to_string(user) +
                 ", CompanyID FROM aReportRights WHERE UserID = " + std::to_string(anne));
     }
     int brand(const char* name) {
         return static_cast<int>(
-            db.connection()->scalar(std::string("SELECT BrandID FROM aBrandMaster WHERE BrandName = '") + name + "'")
+            db.connection()
+                ->scalar(std::string("SELECT BrandID FROM aBrandMaster WHERE BrandName = '") + name + "'")
                 .toInt());
     }
 
@@ -60,9 +62,10 @@ struct RestrictionCase {
 };
 
 void PrintTo(const RestrictionCase& c, std::ostream* os) {
-    *os << c.run.report << (c.right == Right::Categories ? " with category rights"
-                            : c.right == Right::Brands   ? " with brand rights"
-                                                         : " with location rights");
+    *os << c.run.report
+        << (c.right == Right::Categories ? " with category rights"
+            : c.right == Right::Brands   ? " with brand rights"
+                                         : " with location rights");
 }
 
 const RestrictionCase kCases[] = {
@@ -74,23 +77,30 @@ const RestrictionCase kCases[] = {
     {{"ValuationBrands", "inv2", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"B1", "A2"}},
     {{"ValuationCategories", "inv2", [](auto&) {}}, Right::Categories, {"A1", "A2"}, {"B1"}},
     {{"DiscountListBrands", "inv1", [](auto&) {}}, Right::Brands, {"B3", "A1"}, {"A2"}},
-    {{"ShopPriceListBrands", "inv3", [](auto& t) { t.choose("cboinvshop", "Main Shop"); }}, Right::Brands,
-     {"B3", "A1"}, {"A2"}},
+    {{"ShopPriceListBrands", "inv3", [](auto& t) { t.choose("cboinvshop", "Main Shop"); }},
+     Right::Brands,
+     {"B3", "A1"},
+     {"A2"}},
     {{"StockOutBrands", "inv6",
-     [](auto& t) {
-         t.set("chkActive", 0);
-         t.choose("cboGodown", "Main Godown");
-     }}, Right::Brands,
-     {"B3"}, {"B2"}},
-    // Locations: the company's stock by location and the total flow keep to the group's shop and godown; X9 is
+      [](auto& t) {
+          t.set("chkActive", 0);
+          t.choose("cboGodown", "Main Godown");
+      }},
+     Right::Brands,
+     {"B3"},
+     {"B2"}},
+    // Locations: the company's stock by location and the total flow keep to the group's shop and godown; X9
+    // is
     // kept only where the group may not look.
     {{"LocationStockLocations", "LocStock", [](auto&) {}}, Right::Locations, {"X9"}, {"B1", "A2"}},
     {{"TotalItemFlowLocations", "TotItmFlow",
-     [](auto& t) {
-         t.date("dtpBinCardFrom", Date{2023, 1, 1});
-         t.date("dtpBinCardTo", Date{2024, 12, 31});
-     }}, Right::Locations,
-     {"X9"}, {"B1", "A2"}},
+      [](auto& t) {
+          t.date("dtpBinCardFrom", Date{2023, 1, 1});
+          t.date("dtpBinCardTo", Date{2024, 12, 31});
+      }},
+     Right::Locations,
+     {"X9"},
+     {"B1", "A2"}},
 };
 
 class Restrictions : public RestrictedGroupTest, public ::testing::WithParamInterface<RestrictionCase> {};

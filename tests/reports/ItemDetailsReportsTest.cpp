@@ -4,11 +4,11 @@
 namespace hq::test {
 namespace {
 
-const std::map<std::string, std::string> kCompany = {
-    {"0", "intCompanyid;$C;true"},  {"1", "UserName;anne;true"},
-    {"3", "FromToDates; ;true"},    {"5", "strDepartmentName;Head Office;true"},
-    {"6", "DisplayCurrency;$;True"}};
-
+const std::map<std::string, std::string> kCompany = {{"0", "intCompanyid;$C;true"},
+                                                     {"1", "UserName;anne;true"},
+                                                     {"3", "FromToDates; ;true"},
+                                                     {"5", "strDepartmentName;Head Office;true"},
+                                                     {"6", "DisplayCurrency;$;True"}};
 
 const FamilyCase kCases[] = {
     // The panel as configured: active items of the whole company, all categories.
@@ -33,28 +33,50 @@ const FamilyCase kCases[] = {
      "\\Reports\\rptItems.rpt", with(kCompany, {{"2", "Reportname;Item Details - -O'Neill;true"}}),
      "{aitem.brand}='O''Neill' and {vwDepWiseItems.departmentid}= 0", "Report inv4",
      "SELECT count(*) FROM aItem WHERE Brand = 'O''Neill'"},
-    {"ShopActive", "inv4", [](auto& t) { t.choose("cboinvshop", "Main Shop"); }, "\\Reports\\rptshopitemwithcate.rpt",
-     {{"0", "intCompanyid;$C;true"}, {"1", "UserName;anne;true"}, {"2", "intShopid;$S;true"},
-      {"3", "Reportname;Item Details- Main Shop;true"}, {"4", "FromToDates; ;true"},
-      {"5", "strDepartmentName;Head Office;true"}, {"6", "DisplayCurrency;$;True"}},
-     " {aShopItemDetail.ShopID} = $S and {aitem.active}=1", "Report inv4 - Active Items - Main Shop",
-     "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.ShopID = $S AND i.Active = 1"},
-    {"GodownBrandAnyStatus", "inv4",
+    {"ShopActive",
+     "inv4",
+     [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
+     "\\Reports\\rptshopitemwithcate.rpt",
+     {{"0", "intCompanyid;$C;true"},
+      {"1", "UserName;anne;true"},
+      {"2", "intShopid;$S;true"},
+      {"3", "Reportname;Item Details- Main Shop;true"},
+      {"4", "FromToDates; ;true"},
+      {"5", "strDepartmentName;Head Office;true"},
+      {"6", "DisplayCurrency;$;True"}},
+     " {aShopItemDetail.ShopID} = $S and {aitem.active}=1",
+     "Report inv4 - Active Items - Main Shop",
+     "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.ShopID = $S AND "
+     "i.Active = 1"},
+    {"GodownBrandAnyStatus",
+     "inv4",
      [](auto& t) {
          t.set("chkActive", 0);
          t.choose("cboGodown", "Main Godown");
          t.choose("cboBranded", "Acme");
      },
      "\\Reports\\rptgodownitemwithcate.rpt",
-     {{"0", "intCompanyid;$C;true"}, {"1", "UserName;anne;true"}, {"2", "intGodownid;$G;true"},
-      {"3", "Reportname;Item Details  -   - Acme- Main Godown;true"}, {"4", "FromToDates; ;true"},
-      {"5", "strDepartmentName;Head Office;true"}, {"6", "DisplayCurrency;$;True"}},
-     " {agodownDetail.GodownID} = $G  and {aitem.brand}='Acme'", "Report inv4 - Main Godown",
-     "SELECT count(*) FROM aGodownDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.GodownID = $G AND i.Brand = 'Acme'"},
-    {"RecoveredAtHeadOffice", "inv5", [](auto&) {}, "\\Reports\\rptitemstoberecovered.rpt",
-     {{"0", "strReportname;Items To Be Recovered;true"}, {"1", "strDate;15/06/2024;true"}, {"2", "intUserID;$U;true"},
+     {{"0", "intCompanyid;$C;true"},
+      {"1", "UserName;anne;true"},
+      {"2", "intGodownid;$G;true"},
+      {"3", "Reportname;Item Details  -   - Acme- Main Godown;true"},
+      {"4", "FromToDates; ;true"},
+      {"5", "strDepartmentName;Head Office;true"},
+      {"6", "DisplayCurrency;$;True"}},
+     " {agodownDetail.GodownID} = $G  and {aitem.brand}='Acme'",
+     "Report inv4 - Main Godown",
+     "SELECT count(*) FROM aGodownDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.GodownID = $G AND "
+     "i.Brand = 'Acme'"},
+    {"RecoveredAtHeadOffice",
+     "inv5",
+     [](auto&) {},
+     "\\Reports\\rptitemstoberecovered.rpt",
+     {{"0", "strReportname;Items To Be Recovered;true"},
+      {"1", "strDate;15/06/2024;true"},
+      {"2", "intUserID;$U;true"},
       {"3", "strDepartmentName;Head Office;true"}},
-     "{MEDifferenceinStock.dsToAdd}>0 or {MEDifferenceinStock.dsToDeduct}>0 ", "Report inv5",
+     "{MEDifferenceinStock.dsToAdd}>0 or {MEDifferenceinStock.dsToDeduct}>0 ",
+     "Report inv5",
      "SELECT count(*) FROM MEDifferenceInStock WHERE dsToAdd > 0 OR dsToDeduct > 0"},
 };
 
@@ -87,7 +109,8 @@ TEST_F(ItemDetailsEdges, CategoryScopeAloneWithoutStatusOrBrand) {
     module().strCategoryFormula = ids(" in [$B]");
     GenerateReport(*window);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0]["formula"], ids(" {aitem.itemcategoryid}  in [$B] and {vwDepWiseItems.departmentid}= 0"));
+    EXPECT_EQ(requests[0]["formula"],
+              ids(" {aitem.itemcategoryid}  in [$B] and {vwDepWiseItems.departmentid}= 0"));
     EXPECT_EQ(requests[0]["records"], count(ids("SELECT count(*) FROM aItem WHERE ItemCategoryID = $B")));
 }
 
@@ -114,7 +137,8 @@ TEST_F(ItemDetailsEdges, RecoveredInADepartmentSelectsOnTheDifferenceAlone) {
     select("inv5");
     GenerateReport(*window);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0]["formula"], "{MEDifferenceinStock.dsToAdd}>0 or {MEDifferenceinStock.dsToDeduct}>0 ");
+    EXPECT_EQ(requests[0]["formula"],
+              "{MEDifferenceinStock.dsToAdd}>0 or {MEDifferenceinStock.dsToDeduct}>0 ");
     EXPECT_EQ(requests[0]["parameters"]["3"], "strDepartmentName;Central;true");
     EXPECT_EQ(requests[0]["records"], 1);
 }

@@ -20,7 +20,6 @@ const std::map<std::string, std::string> kShopBins = {{"8", "strDepartmentName;H
                                                       {"7", "@NegativeStockYesNo;0;True"},
                                                       {"9", "@intItemId;0;True"}};
 
-
 const char* kBinCount =
     "SELECT count(*) FROM (SELECT LocationID, ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement WHERE %s "
     "GROUP BY LocationID, ItemID) WHERE s <> 0";
@@ -71,8 +70,8 @@ const Case kCases[] = {
          t.chooseItem(t.a1);
      },
      "\\reports\\rptshoplocationwise.rpt",
-     with(kShopBins, {{"3", "@intLocationId;$F;True"}, {"9", "@intItemId;$I;True"}}), nullptr, "Report shoplocwise",
-     kShopFrontA1.c_str()},
+     with(kShopBins, {{"3", "@intLocationId;$F;True"}, {"9", "@intItemId;$I;True"}}), nullptr,
+     "Report shoplocwise", kShopFrontA1.c_str()},
     // Worked in a department, the department's own name heads the report.
     {"ShopBinsInDepartment", "shoplocwise", [](auto& t) { t.pickEntry("cbobinshop", "Main Shop"); },
      "\\reports\\rptshoplocationwise.rpt", with(kShopBins, {{"8", "strDepartmentName;Central;true"}}),
@@ -113,7 +112,8 @@ const Case kCases[] = {
       {"9", "@NegativeStockYesNo;0;True"},
       {"10", "@strBrand;;True"},
       {"11", "@strCategoryIds;;True"}},
-     nullptr, "Report GodownExpWise",
+     nullptr,
+     "Report GodownExpWise",
      "SELECT count(*) FROM vwExpiryItemDetails WHERE GodownID = $G AND ExpiryDate BETWEEN '2024-01-01' AND "
      "'2024-09-30'"},
 
@@ -125,9 +125,11 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryLocationWise.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"},
+      {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
-     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
+     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "Report ITEMEXPIRY",
      kExpiryShop.c_str()},
     // Categories asked for but none ticked: no set that could never match, every category is reported.
     {"ItemExpiryNoCategoryTicked",
@@ -139,9 +141,11 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryLocationWise.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"}, {"2", "intCompanyId;$C;true"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024 - Main Shop;True"},
+      {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.shopid} = $S and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and "
-     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
+     "{vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "Report ITEMEXPIRY",
      kExpiryShop.c_str()},
     // Both all-boxes: no location clause; only the cut after the to date, so the formula stays valid.
     {"ItemExpiryNoClauseButDates",
@@ -153,9 +157,11 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"},
+      {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
-     "date(2024, 09, 30) ", "Report ITEMEXPIRY",
+     "date(2024, 09, 30) ",
+     "Report ITEMEXPIRY",
      kExpiry},
     {"ItemExpiryCategoryEverywhere",
      "ITEMEXPIRY",
@@ -167,10 +173,12 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"},
+      {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.itemCategoryID} in [$B] and {vwExpiryItemDetails.expiryDate} >= date(2024, 01, "
      "01) "
-     "and {vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ", "Report ITEMEXPIRY",
+     "and {vwExpiryItemDetails.expiryDate} <= date(2024, 09, 30) ",
+     "Report ITEMEXPIRY",
      kExpiryBeverages.c_str()},
     // In a department, godowns only: the department clause comes first.
     {"ItemExpiryDepartmentGodowns",
@@ -181,11 +189,14 @@ const Case kCases[] = {
      },
      "\\reports\\rptItemExpiryPandC.rpt",
      {{"0", "username;anne;True"},
-      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"}, {"2", "intCompanyId;$C;true"}},
+      {"1", "strReportName;ITEMS EXPIRING BETWEEN 01/01/2024 AND 30/09/2024;True"},
+      {"2", "intCompanyId;$C;true"}},
      "{vwExpiryItemDetails.departmentID} = $D and IsNull({vwExpiryItemDetails.shopid}) and "
      "{vwExpiryItemDetails.expiryDate} >= date(2024, 01, 01) and {vwExpiryItemDetails.expiryDate} <= "
-     "date(2024, 09, 30) ", "Report ITEMEXPIRY",
-     kExpiryGodownsOfCentral.c_str(), "$D"},
+     "date(2024, 09, 30) ",
+     "Report ITEMEXPIRY",
+     kExpiryGodownsOfCentral.c_str(),
+     "$D"},
 
     // Neither brand nor category: the formula ends in a single blank.
     {"CompanyLocations",
@@ -193,7 +204,8 @@ const Case kCases[] = {
      [](auto&) {},
      "\\Reports\\rptLocationWiseStock.rpt",
      {{"0", "StrReportname;Location Wise Stock ;true;"}, {"1", "strUsername;anne;true"}},
-     "{vwCompanyTotalStock.companyId} = $C ", "Report LocStock",
+     "{vwCompanyTotalStock.companyId} = $C ",
+     "Report LocStock",
      "SELECT count(*) FROM vwCompanyTotalStock WHERE CompanyID = $C AND Stock <> 0"},
     {"CompanyLocationsBrandAndCategory",
      "LocStock",
@@ -204,7 +216,8 @@ const Case kCases[] = {
      "\\Reports\\rptLocationWiseStock.rpt",
      {{"0", "StrReportname;Location Wise Stock ;true;"}, {"1", "strUsername;anne;true"}},
      "{vwCompanyTotalStock.companyId} = $C And {vwCompanyTotalStock.Brand}='O''Neill' And "
-     "{vwCompanyTotalStock.ItemCategoryID} in [$A]", "Report LocStock",
+     "{vwCompanyTotalStock.ItemCategoryID} in [$A]",
+     "Report LocStock",
      "SELECT count(*) FROM vwCompanyTotalStock WHERE CompanyID = $C AND Stock <> 0 AND Brand = 'O''Neill' "
      "AND "
      "ItemCategoryID = $A"},

@@ -4,46 +4,58 @@
 namespace hq::test {
 namespace {
 
-
-const std::map<std::string, std::string> kGodownList = {
-    {"0", "@intGodownId;0;True"}, {"1", "@strCategoryId;;True"},           {"2", "@ItemID;0;True"},
-    {"3", "@strBrand;;True"},     {"4", "strReportName;Item Price List ;true"}, {"5", "strUserName;anne;true"},
-    {"6", "intCompanyId;$C;true"}};
+const std::map<std::string, std::string> kGodownList = {{"0", "@intGodownId;0;True"},
+                                                        {"1", "@strCategoryId;;True"},
+                                                        {"2", "@ItemID;0;True"},
+                                                        {"3", "@strBrand;;True"},
+                                                        {"4", "strReportName;Item Price List ;true"},
+                                                        {"5", "strUserName;anne;true"},
+                                                        {"6", "intCompanyId;$C;true"}};
 
 const std::map<std::string, std::string> kDiscount = {{"0", "UserName;anne;true"},
                                                       {"1", "strReportname;Discount List;true"},
                                                       {"3", "strDepartmentName;Head Office;true"},
                                                       {"4", "intCompanyId;$C;true"}};
 
-const std::map<std::string, std::string> kPriceList = {
-    {"0", "strReportName;Item Price List;True"}, {"1", "strFromtoDates; ;true"},
-    {"2", "UserName;anne;true"},                 {"3", "strDepartmentName;Head Office;True"},
-    {"4", "DisplayCurrency;$;True"},             {"5", "Partcode;1;True"},
-    {"6", "@IntCompId;$C;True"},                 {"7", "@IntDeptId;0;True"},
-    {"8", "@IntShopId;0;True"},                  {"9", "@strItemCate;;true"},
-    {"10", "@IntItemID;0;True"},                 {"11", "@strBrand;;True"},
-    {"12", "@Intactive;1;true"},                 {"13", "@IntStock;0;true"},
-    {"14", "ModuleType;P;true"}};
+const std::map<std::string, std::string> kPriceList = {{"0", "strReportName;Item Price List;True"},
+                                                       {"1", "strFromtoDates; ;true"},
+                                                       {"2", "UserName;anne;true"},
+                                                       {"3", "strDepartmentName;Head Office;True"},
+                                                       {"4", "DisplayCurrency;$;True"},
+                                                       {"5", "Partcode;1;True"},
+                                                       {"6", "@IntCompId;$C;True"},
+                                                       {"7", "@IntDeptId;0;True"},
+                                                       {"8", "@IntShopId;0;True"},
+                                                       {"9", "@strItemCate;;true"},
+                                                       {"10", "@IntItemID;0;True"},
+                                                       {"11", "@strBrand;;True"},
+                                                       {"12", "@Intactive;1;true"},
+                                                       {"13", "@IntStock;0;true"},
+                                                       {"14", "ModuleType;P;true"}};
 
-const std::string kShopItems = "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE ";
+const std::string kShopItems =
+    "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE ";
 const std::string kActiveShopItems = kShopItems + "i.Active = 1";
 const std::string kActiveAcmeShopItems = kShopItems + "i.Active = 1 AND i.Brand = 'Acme'";
-const std::string kActiveApparelInShop = kShopItems + "d.ShopID = $S AND i.Active = 1 AND i.ItemCategoryID = $A";
+const std::string kActiveApparelInShop =
+    kShopItems + "d.ShopID = $S AND i.Active = 1 AND i.ItemCategoryID = $A";
 
 const FamilyCase kCases[] = {
     // No godown: godown id 0 and the name keeps its trailing blank.
-    {"GodownListEveryGodown", "ItmPriceGdn", [](auto&) {}, "\\Reports\\rptGodownPriceList.rpt", kGodownList, nullptr,
-     "Report ItmPriceGdn", "SELECT count(*) FROM aGodownDetail"},
+    {"GodownListEveryGodown", "ItmPriceGdn", [](auto&) {}, "\\Reports\\rptGodownPriceList.rpt", kGodownList,
+     nullptr, "Report ItmPriceGdn", "SELECT count(*) FROM aGodownDetail"},
     {"GodownListOneGodownOneBrand", "ItmPriceGdn",
      [](auto& t) {
          t.choose("cboGodown", "Main Godown");
          t.choose("cboBranded", "Acme");
      },
      "\\Reports\\rptGodownPriceList.rpt",
-     with(kGodownList, {{"0", "@intGodownId;$G;True"}, {"3", "@strBrand;Acme;True"},
+     with(kGodownList, {{"0", "@intGodownId;$G;True"},
+                        {"3", "@strBrand;Acme;True"},
                         {"4", "strReportName;Item Price List  - Main Godown;true"}}),
      nullptr, "Report ItmPriceGdn",
-     "SELECT count(*) FROM aGodownDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.GodownID = $G AND i.Brand = 'Acme'"},
+     "SELECT count(*) FROM aGodownDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE d.GodownID = $G AND "
+     "i.Brand = 'Acme'"},
     // The panel as configured: all shops, all categories, active items.
     {"DiscountCompanyActive", "inv1", [](auto&) {}, "\\Reports\\rptDiscountList.rpt",
      with(kDiscount, {{"2", "strReportname;Discount List- Active Items ;true"}}), "{aitem.active}=1 ",
@@ -62,29 +74,37 @@ const FamilyCase kCases[] = {
      "SELECT count(*) FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID WHERE i.Active = 1 AND "
      "i.Brand = 'O''Neill'"},
     // All categories, any status, no brand: every discounted item (not the items of a brand named '').
-    {"DiscountCompanyEverything", "inv1", [](auto& t) { t.set("chkActive", 0); }, "\\Reports\\rptDiscountList.rpt",
-     with(kDiscount, {{"2", "strReportname;Discount List;true"}}), nullptr, "Report inv1 ",
-     "SELECT count(*) FROM aShopItemDetail"},
+    {"DiscountCompanyEverything", "inv1", [](auto& t) { t.set("chkActive", 0); },
+     "\\Reports\\rptDiscountList.rpt", with(kDiscount, {{"2", "strReportname;Discount List;true"}}), nullptr,
+     "Report inv1 ", "SELECT count(*) FROM aShopItemDetail"},
     // The shop's own items only, also without a category.
-    {"DiscountShopAllCategories", "inv1",
+    {"DiscountShopAllCategories",
+     "inv1",
      [](auto& t) {
          t.choose("cboinvshop", "Main Shop");
          t.set("chkShopAll", 0);
          t.set("chkActive", 0);
      },
      "\\Reports\\rptShopDiscountList.rpt",
-     {{"0", "UserName;anne;true"}, {"1", "strReportname;Discount List -  Main Shop;true"},
-      {"3", "strDepartmentName;Head Office;true"}, {"4", "intCompanyId;$C;true"}},
-     "{aShops.ShopID} = $S", "Report inv1 - Main Shop", "SELECT count(*) FROM aShopItemDetail WHERE ShopID = $S"},
-    {"DiscountShopCategoryActive", "inv1",
+     {{"0", "UserName;anne;true"},
+      {"1", "strReportname;Discount List -  Main Shop;true"},
+      {"3", "strDepartmentName;Head Office;true"},
+      {"4", "intCompanyId;$C;true"}},
+     "{aShops.ShopID} = $S",
+     "Report inv1 - Main Shop",
+     "SELECT count(*) FROM aShopItemDetail WHERE ShopID = $S"},
+    {"DiscountShopCategoryActive",
+     "inv1",
      [](auto& t) {
          t.choose("cboinvshop", "Main Shop");
          t.set("chkShopAll", 0);
          t.pick("lstHcategory", "Apparel");
      },
      "\\Reports\\rptShopDiscountList.rpt",
-     {{"0", "UserName;anne;true"}, {"1", "strReportname;Discount List - Active Items  - Main Shop;true"},
-      {"3", "strDepartmentName;Head Office;true"}, {"4", "intCompanyId;$C;true"}},
+     {{"0", "UserName;anne;true"},
+      {"1", "strReportname;Discount List - Active Items  - Main Shop;true"},
+      {"3", "strDepartmentName;Head Office;true"},
+      {"4", "intCompanyId;$C;true"}},
      // The user's category scope follows, as a category was picked instead of all categories.
      " {vwitemdiscountlist.ItemCategoryID}  in [$A] and {aShops.ShopID} = $S  and {aitem.active}=1  and "
      "{vwitemdiscountlist.ItemCategoryID} in [$A,$B]",
@@ -100,7 +120,8 @@ const FamilyCase kCases[] = {
          t.set("chkopen", 1);
      },
      "\\Reports\\rptShopItemPriceListHavingStock.rpt",
-     with(kPriceList, {{"8", "@IntShopId;$S ;True"}, {"10", "@IntItemID;0 ;True"}, {"13", "@IntStock;1;true"}}),
+     with(kPriceList,
+          {{"8", "@IntShopId;$S ;True"}, {"10", "@IntItemID;0 ;True"}, {"13", "@IntStock;1;true"}}),
      nullptr, "Item Price List",
      "SELECT count(*) FROM vwInquiryShopStock q JOIN aItem i ON i.ItemID = q.ItemID WHERE q.ShopID = $S "
      "AND q.Stock > 0 AND i.Active = 1"},
@@ -131,8 +152,9 @@ TEST_F(PriceListBrandFilter, GroupBrandListUpTo255Characters) {
         GenerateReport(*window);
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0]["parameters"]["11"], expected);
-        const char* sql = filter == shortList ? "SELECT count(*) FROM aItem WHERE Active = 1 AND Brand = 'Acme'"
-                                              : "SELECT count(*) FROM aItem WHERE Active = 1";
+        const char* sql = filter == shortList
+                              ? "SELECT count(*) FROM aItem WHERE Active = 1 AND Brand = 'Acme'"
+                              : "SELECT count(*) FROM aItem WHERE Active = 1";
         EXPECT_EQ(requests[0]["records"], count(sql)) << filter.size();
     }
 }

@@ -9,7 +9,7 @@
 namespace hq::test {
 
 class RefusalTest : public ReportsFixture {
-public:
+  public:
     RefusalTest() {
         for (const char* constant :
              {"inv2", "STOCKOUTFORECASTING", "inv8", "StockBal", "InvForeCast", "inv9", "inv10", "inv11",
@@ -18,7 +18,9 @@ public:
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
     }
 
-    void type(const char* control, const std::string& text) { forms::user::type(window->control(control), text); }
+    void type(const char* control, const std::string& text) {
+        forms::user::type(window->control(control), text);
+    }
     void date(const char* picker, Date d) { window->picker(picker).setValue(d); }
     void chooseItem(int id, const std::string& text) {
         auto& box = window->combo("cboItem");

@@ -25,7 +25,8 @@ TEST(ReportCatalogue, FindsConstantsExactly) {
     ASSERT_NE(reports::findReport("InvForeCast"), nullptr);
     EXPECT_EQ(reports::findReport("InvForeCast")->constant, "InvForeCast");
     // Compared case-sensitively, and a report the module does not produce has no row.
-    for (const char* other : {"invforecast", "INV7", "invNew", ""}) EXPECT_EQ(reports::findReport(other), nullptr) << other;
+    for (const char* other : {"invforecast", "INV7", "invNew", ""})
+        EXPECT_EQ(reports::findReport(other), nullptr) << other;
 }
 
 TEST(ReportCatalogue, IncompleteRowsAreRefusedByName) {
@@ -42,13 +43,17 @@ TEST(ReportCatalogue, IncompleteRowsAreRefusedByName) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"no layout", {complete, without([](ReportEntry& r) { r.constant = "invY", r.layout = nullptr; })},
+        {"no layout",
+         {complete, without([](ReportEntry& r) { r.constant = "invY", r.layout = nullptr; })},
          "report catalogue: 'invY' has no panel layout"},
-        {"no file rule", {without([](ReportEntry& r) { r.fileRule = nullptr; })},
+        {"no file rule",
+         {without([](ReportEntry& r) { r.fileRule = nullptr; })},
          "report catalogue: 'invX' has no file rule"},
-        {"no family", {without([](ReportEntry& r) { r.family = nullptr; })},
+        {"no family",
+         {without([](ReportEntry& r) { r.family = nullptr; })},
          "report catalogue: 'invX' has no family function"},
-        {"no constant", {without([](ReportEntry& r) { r.constant.clear(); })},
+        {"no constant",
+         {without([](ReportEntry& r) { r.constant.clear(); })},
          "report catalogue: a row has no report constant"},
         // A second row would silently shadow the first.
         {"twice", {complete, complete}, "report catalogue: 'invX' is listed twice"},

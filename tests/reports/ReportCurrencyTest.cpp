@@ -36,8 +36,10 @@ class ReportCurrency : public ReportsFixture {
         stock(rupeeGodown, 0, b3, 4, 0, 9.5);
     }
 
-    int rupee() { return static_cast<int>(count("SELECT CurrencyID FROM aCompanyMaster WHERE CompanyID = " +
-                                                 std::to_string(company))); }
+    int rupee() {
+        return static_cast<int>(
+            count("SELECT CurrencyID FROM aCompanyMaster WHERE CompanyID = " + std::to_string(company)));
+    }
 
     void stock(int godownId, int shopId, int item, double in, double out, double cost) {
         MovementSpec m;
@@ -55,18 +57,22 @@ class ReportCurrency : public ReportsFixture {
     // Selling rate of the inventory account's currency over the department currency's, from the tables.
     double rate(int departmentId) {
         const std::string c = std::to_string(company);
-        return number("SELECT r.SellingRate FROM aPackageSettings p JOIN aAccountMaster a ON a.AccountID = "
-                      "p.InventoryID JOIN ExchangeRateDetail r ON r.CompanyID = a.CompanyID AND r.CurrencyID = "
-                      "a.CurrencyID WHERE p.CompanyID = " + c) /
-               number("SELECT r.SellingRate FROM aDepartmentMaster d JOIN ExchangeRateDetail r ON r.CompanyID = "
-                      "d.CompanyID AND r.CurrencyID = d.DepCurrencyID WHERE d.DepartmentID = " +
-                      std::to_string(departmentId));
+        return number(
+                   "SELECT r.SellingRate FROM aPackageSettings p JOIN aAccountMaster a ON a.AccountID = "
+                   "p.InventoryID JOIN ExchangeRateDetail r ON r.CompanyID = a.CompanyID AND r.CurrencyID = "
+                   "a.CurrencyID WHERE p.CompanyID = " +
+                   c) /
+               number(
+                   "SELECT r.SellingRate FROM aDepartmentMaster d JOIN ExchangeRateDetail r ON r.CompanyID = "
+                   "d.CompanyID AND r.CurrencyID = d.DepCurrencyID WHERE d.DepartmentID = " +
+                   std::to_string(departmentId));
     }
 
     // Value of one item's stock at a location, from the movements.
     double movedValue(const char* location, int locationId, int item) {
-        return number("SELECT sum((QtyIn - QtyOut) * UnitCost) FROM aStockMovement WHERE " + std::string(location) +
-                      " = " + std::to_string(locationId) + " AND ItemID = " + std::to_string(item));
+        return number("SELECT sum((QtyIn - QtyOut) * UnitCost) FROM aStockMovement WHERE " +
+                      std::string(location) + " = " + std::to_string(locationId) +
+                      " AND ItemID = " + std::to_string(item));
     }
 
     // The named column of the report's row for an item code.
@@ -104,7 +110,8 @@ TEST_F(ReportCurrency, ItemStockAtADepartmentIsInItsCurrency) {
         {"godown below zero, euros", euroDepartment, "cboGodown", "Euro Godown", "GodownID", true, "B2", b2},
         {"shop, euros", euroDepartment, "cboinvshop", "Euro Shop", "ShopID", false, "A1", a1},
         {"shop below zero, euros", euroDepartment, "cboinvshop", "Euro Shop", "ShopID", true, "A2", a2},
-        {"godown, the company's rupees", rupeeDepartment, "cboGodown", "Rupee Godown", "GodownID", false, "B3", b3},
+        {"godown, the company's rupees", rupeeDepartment, "cboGodown", "Rupee Godown", "GodownID", false,
+         "B3", b3},
         // No location: the company's stock of the items the department keeps, B1 in the main godown too.
         {"whole company, euros", euroDepartment, nullptr, nullptr, nullptr, false, "B1", b1},
         {"whole company below zero, euros", euroDepartment, nullptr, nullptr, nullptr, true, "B2", b2},
@@ -126,10 +133,11 @@ TEST_F(ReportCurrency, ItemStockAtADepartmentIsInItsCurrency) {
             ASSERT_FALSE(requests.empty());
             EXPECT_EQ(requests.back()["parameters"]["6"], "DisplayCurrency;EUR;True");
         } else {
-            const int location = std::string(c.combo) == "cboGodown"
-                                     ? static_cast<int>(count("SELECT GodownID FROM aGodown WHERE GodownName = '" +
-                                                              std::string(c.location) + "'"))
-                                     : euroShop;
+            const int location =
+                std::string(c.combo) == "cboGodown"
+                    ? static_cast<int>(count("SELECT GodownID FROM aGodown WHERE GodownName = '" +
+                                             std::string(c.location) + "'"))
+                    : euroShop;
             moved = movedValue(c.column, location, c.item);
         }
         EXPECT_NEAR(reported(c.code, "value"), moved * rate(c.department), 0.005);
@@ -145,7 +153,8 @@ TEST_F(ReportCurrency, ValuationSummaryAtADepartmentIsInItsCurrency) {
     GenerateReport(*window);
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back()["parameters"]["7"], "DisplayCurrency;EUR;True");
-    EXPECT_NEAR(reported("B1", "value"), movedValue("GodownID", euroGodown, b1) * rate(euroDepartment), 0.005);
+    EXPECT_NEAR(reported("B1", "value"), movedValue("GodownID", euroGodown, b1) * rate(euroDepartment),
+                0.005);
 
     // The head office reads the inventory's own currency, unconverted.
     open(0);

@@ -25,16 +25,18 @@
 namespace hq::test {
 
 class ReportsFixture : public ::testing::Test {
-public:
+  public:
     ReportsFixture() {
         Settings::instance().set(setting::kErrorLog, ::testing::TempDir() + "hq-reports-errors.log");
         components::FaultDetails::setListener([this](const components::FaultEntry& e) { logs.push_back(e); });
-        screen = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { events.push_back(e); });
+        screen = std::make_shared<desktop::RecordingDesktop>(
+            [this](const nlohmann::json& e) { events.push_back(e); });
         scoped = std::make_unique<desktop::ScopedDesktop>(screen);
         reports::setRequestListener([this](const nlohmann::json& e) { requests.push_back(e); });
         reports::setStampClock([] {
             std::tm t{};
-            t.tm_year = 124, t.tm_mon = 5, t.tm_mday = 15, t.tm_hour = 15, t.tm_min = 4, t.tm_sec = 5, t.tm_isdst = -1;
+            t.tm_year = 124, t.tm_mon = 5, t.tm_mday = 15, t.tm_hour = 15, t.tm_min = 4, t.tm_sec = 5,
+            t.tm_isdst = -1;
             return std::chrono::system_clock::from_time_t(std::mktime(&t));
         });
         reports::resetReportEngine();
@@ -85,8 +87,11 @@ public:
         move("RCV", 0, shop, a2, 3, 0);
         db.addShopItem(shop, a3);
         move("RCV", 0, shop, a4, 1, 0);
-        db.exec("INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, cdNewCost) "
-                "VALUES (0, " + std::to_string(b1) + ", " + std::to_string(db.openingShipment(company)) + ", 5, 2, 2)");
+        db.exec(
+            "INSERT INTO LOaCostingDetail (cdCostingID, cdItemID, cdShipmentID, cdQuantity, cdOldCost, "
+            "cdNewCost) "
+            "VALUES (0, " +
+            std::to_string(b1) + ", " + std::to_string(db.openingShipment(company)) + ", 5, 2, 2)");
         for (const char* constant : {"inv7", "LocStockSSRS", "inv1", "invNew"})
             db.grantReport(user, company, db.addReport(constant, std::string("Report ") + constant));
     }
@@ -125,8 +130,8 @@ public:
     }
     // "$G" and the like in an expected text stand for the suite's ids; a fixture adds its own keys.
     std::string ids(const std::string& text, const std::map<std::string, int>& more = {}) const {
-        std::map<std::string, int> values = {{"$G", godown},  {"$S", shop},         {"$C", company},
-                                             {"$A", apparel}, {"$B", beverages},    {"$U", user},
+        std::map<std::string, int> values = {{"$G", godown},    {"$S", shop},      {"$C", company},
+                                             {"$A", apparel},   {"$B", beverages}, {"$U", user},
                                              {"$D", department}};
         for (const auto& [key, id] : more) values[key] = id;
         return expandIds(text, values);
@@ -141,9 +146,7 @@ public:
     }
     void set(const char* checkBox, int value) { window->check(checkBox).setValue(value); }
 
-    long count(const std::string& sql) {
-        return static_cast<long>(db.connection()->scalar(sql).toInt());
-    }
+    long count(const std::string& sql) { return static_cast<long>(db.connection()->scalar(sql).toInt()); }
 
     std::vector<nlohmann::json> messages() const {
         std::vector<nlohmann::json> out;

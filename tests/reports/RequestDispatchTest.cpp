@@ -35,8 +35,10 @@ TEST_F(RequestDispatchTest, EmptyReportClosesWithNoDataToPrint) {
     EXPECT_EQ(requests[0]["preview"], "closed");
     EXPECT_TRUE(screen->previews().empty());
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], (nlohmann::json{{"event", "message"}, {"text", "No data to Print"},
-                                             {"icon", "information"}, {"title", "HQ Reports"}}));
+    EXPECT_EQ(messages()[0], (nlohmann::json{{"event", "message"},
+                                             {"text", "No data to Print"},
+                                             {"icon", "information"},
+                                             {"title", "HQ Reports"}}));
 }
 
 TEST_F(RequestDispatchTest, ShownReportStaysOpenAndCanBeExported) {
@@ -52,7 +54,8 @@ TEST_F(RequestDispatchTest, ShownReportStaysOpenAndCanBeExported) {
     ASSERT_GE(content.pageCount(), 1u);
     bool captioned = false;
     for (const auto& band : content.page(0).bands)
-        for (const auto& cell : band.cells) captioned |= band.kind == engine::BandKind::Captions && cell.text == "Item Code";
+        for (const auto& cell : band.cells)
+            captioned |= band.kind == engine::BandKind::Captions && cell.text == "Item Code";
     EXPECT_TRUE(captioned);
     EXPECT_THROW(content.page(content.pageCount()), std::out_of_range);
     ASSERT_NE(reports::lastReport(), nullptr);
@@ -80,12 +83,13 @@ TEST_F(RequestDispatchTest, CompanyStockKeepsToTheLoginCompany) {
     GenerateReport(*window);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0]["file"].get<std::string>().find("rptCompanyStockItems.rpt"), std::string::npos);
-    EXPECT_EQ(requests[0]["records"],
-              db.connection()
-                  ->scalar("SELECT count(*) FROM vwSellingTotalStockWithNegative v JOIN aItem i ON i.ItemID = "
-                           "v.ItemID WHERE v.Stock > 0 AND i.Active = 1 AND i.CompanyID = " +
-                           std::to_string(company))
-                  .toInt());
+    EXPECT_EQ(
+        requests[0]["records"],
+        db.connection()
+            ->scalar("SELECT count(*) FROM vwSellingTotalStockWithNegative v JOIN aItem i ON i.ItemID = "
+                     "v.ItemID WHERE v.Stock > 0 AND i.Active = 1 AND i.CompanyID = " +
+                     std::to_string(company))
+            .toInt());
 }
 
 TEST_F(RequestDispatchTest, MissingReportFileIsNamedAndLogged) {
@@ -103,8 +107,8 @@ TEST_F(RequestDispatchTest, MissingReportFileIsNamedAndLogged) {
 
     EXPECT_TRUE(requests.empty());
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0]["text"],
-              "Report file '" + empty.string() + "\\Reports\\rptgodownstockitems.rpt' not found in your system");
+    EXPECT_EQ(messages()[0]["text"], "Report file '" + empty.string() +
+                                         "\\Reports\\rptgodownstockitems.rpt' not found in your system");
     EXPECT_EQ(messages()[0]["icon"], "critical");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].procedure, "cmdok_click");
@@ -131,8 +135,9 @@ TEST_F(RequestDispatchTest, ReportServerPageOpensInTheBrowser) {
     std::vector<std::string> urls;
     for (const auto& e : events)
         if (e["event"] == "browser") urls.push_back(e["url"]);
-    EXPECT_EQ(urls, std::vector<std::string>{"http://reports.example/ReportServer/Pages/ReportViewer.aspx?"
-                                             "%2fTmd_Reports%2frptLocationwiseStock&rs%3aCommand=Render&LoginName=anne"});
+    EXPECT_EQ(urls, std::vector<std::string>{
+                        "http://reports.example/ReportServer/Pages/ReportViewer.aspx?"
+                        "%2fTmd_Reports%2frptLocationwiseStock&rs%3aCommand=Render&LoginName=anne"});
     // A login name cannot add query fields of its own.
     EXPECT_EQ(reports::locationStockPageUrl("srv", "Seán & co=1"),
               "http://srv/ReportServer/Pages/ReportViewer.aspx?%2fTmd_Reports%2frptLocationwiseStock"
@@ -168,7 +173,8 @@ TEST_F(RequestDispatchTest, CategoryScopeClause) {
         {"{aitem.active}=1", "{aitem.active}=1 and {aitem.ItemCategoryID} in [1,2]"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reports::categoryScopeClause(c.formula, "{aitem.ItemCategoryID}", *window, scoped), c.expected);
+        EXPECT_EQ(reports::categoryScopeClause(c.formula, "{aitem.ItemCategoryID}", *window, scoped),
+                  c.expected);
     EXPECT_EQ(reports::categoryScopeClause("x", "{f}", *window, BasHQReports{}), "x");
     set("chkHAll", 1);
     EXPECT_EQ(reports::categoryScopeClause("x", "{f}", *window, scoped), "x");

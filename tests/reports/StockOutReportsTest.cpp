@@ -6,7 +6,8 @@ namespace {
 
 // Items kept at a location whose stock over all locations is nothing or less.
 const char* kCompanyStockOut =
-    "SELECT count(*) FROM aItem i WHERE i.Active = 1 AND i.ItemID IN (SELECT ItemID FROM aShopItemDetail UNION "
+    "SELECT count(*) FROM aItem i WHERE i.Active = 1 AND i.ItemID IN (SELECT ItemID FROM aShopItemDetail "
+    "UNION "
     "SELECT ItemID FROM aGodownDetail) AND coalesce((SELECT sum(QtyIn - QtyOut) FROM aStockMovement m WHERE "
     "m.ItemID = i.ItemID), 0) <= 0";
 
@@ -15,45 +16,80 @@ const std::map<std::string, std::string> kSerial = {{"0", "struser;anne;true"},
                                                     {"2", "strDepartmentName;Head Office;true"}};
 
 const FamilyCase kCases[] = {
-    {"StockOutCompanyActive", "inv6", [](auto&) {}, "\\Reports\\rptCompanyStockOut.rpt",
-     {{"0", "strReportName;Stock out Items -  Active Items;True"}, {"1", "strDate;15/06/2024;true"},
-      {"2", "@strcategory;;true"}, {"3", "strUserName;anne;true"}, {"5", "@intdeptID;0;true"}, {"6", "intCompanyId;$C;true"}},
-     "{spcompstockout;1.active}=1", "Report inv6 - Active Items", kCompanyStockOut},
+    {"StockOutCompanyActive",
+     "inv6",
+     [](auto&) {},
+     "\\Reports\\rptCompanyStockOut.rpt",
+     {{"0", "strReportName;Stock out Items -  Active Items;True"},
+      {"1", "strDate;15/06/2024;true"},
+      {"2", "@strcategory;;true"},
+      {"3", "strUserName;anne;true"},
+      {"5", "@intdeptID;0;true"},
+      {"6", "intCompanyId;$C;true"}},
+     "{spcompstockout;1.active}=1",
+     "Report inv6 - Active Items",
+     kCompanyStockOut},
     // No status, location or brand: the name loses its trailing " - ".
-    {"StockOutCompanyPlainName", "inv6", [](auto& t) { t.set("chkActive", 0); }, "\\Reports\\rptCompanyStockOut.rpt",
-     {{"0", "strReportName;Stock out Items;True"}, {"1", "strDate;15/06/2024;true"}, {"2", "@strcategory;;true"},
-      {"3", "strUserName;anne;true"}, {"5", "@intdeptID;0;true"}, {"6", "intCompanyId;$C;true"}},
-     nullptr, "Report inv6 - Active Items", kCompanyStockOut},
-    {"StockOutGodownActive", "inv6", [](auto& t) { t.choose("cboGodown", "Main Godown"); },
+    {"StockOutCompanyPlainName",
+     "inv6",
+     [](auto& t) { t.set("chkActive", 0); },
+     "\\Reports\\rptCompanyStockOut.rpt",
+     {{"0", "strReportName;Stock out Items;True"},
+      {"1", "strDate;15/06/2024;true"},
+      {"2", "@strcategory;;true"},
+      {"3", "strUserName;anne;true"},
+      {"5", "@intdeptID;0;true"},
+      {"6", "intCompanyId;$C;true"}},
+     nullptr,
+     "Report inv6 - Active Items",
+     kCompanyStockOut},
+    {"StockOutGodownActive",
+     "inv6",
+     [](auto& t) { t.choose("cboGodown", "Main Godown"); },
      "\\Reports\\rptgodownstockout.rpt",
-     {{"0", "intUserid;$U;true"}, {"1", "intGodownid;$G;true"},
-      {"2", "ReportName;Stock out Items -  Active Items - Main Godown;True"}, {"3", "strFromToDates; ;true"},
-      {"4", "strUserName;anne;true"}, {"5", "strDepartmentName;Head Office;true"}},
-     " {vwstockout.godownid} = $G and {aitem.active}=1", "Report inv6 - Active Items - Main Godown",
-     "SELECT count(*) FROM vwStockOut s JOIN aItem i ON i.ItemID = s.ItemID WHERE s.GodownID = $G AND i.Active = 1"},
-    {"StockOutShopBrand", "inv6",
+     {{"0", "intUserid;$U;true"},
+      {"1", "intGodownid;$G;true"},
+      {"2", "ReportName;Stock out Items -  Active Items - Main Godown;True"},
+      {"3", "strFromToDates; ;true"},
+      {"4", "strUserName;anne;true"},
+      {"5", "strDepartmentName;Head Office;true"}},
+     " {vwstockout.godownid} = $G and {aitem.active}=1",
+     "Report inv6 - Active Items - Main Godown",
+     "SELECT count(*) FROM vwStockOut s JOIN aItem i ON i.ItemID = s.ItemID WHERE s.GodownID = $G AND "
+     "i.Active = 1"},
+    {"StockOutShopBrand",
+     "inv6",
      [](auto& t) {
          t.set("chkActive", 0);
          t.choose("cboinvshop", "Main Shop");
          t.choose("cboBranded", "Acme");
      },
      "\\Reports\\rptshopstockout.rpt",
-     {{"0", "ReportName;Stock out Items - Main ShopAcme;True"}, {"1", "strFromToDates; ;true"},
-      {"2", "intUserID;$U;true"}, {"3", "intShopID;$S;true"}, {"4", "strUserName;anne;true"},
+     {{"0", "ReportName;Stock out Items - Main ShopAcme;True"},
+      {"1", "strFromToDates; ;true"},
+      {"2", "intUserID;$U;true"},
+      {"3", "intShopID;$S;true"},
+      {"4", "strUserName;anne;true"},
       {"5", "strDepartmentName;Head Office;true"}},
-     " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='Acme' ", "Report inv6 - Main Shop",
+     " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='Acme' ",
+     "Report inv6 - Main Shop",
      "SELECT count(*) FROM vwShopStockOut WHERE ShopID = $S AND Brand = 'Acme'"},
-    {"StockOutShopApostropheBrand", "inv6",
+    {"StockOutShopApostropheBrand",
+     "inv6",
      [](auto& t) {
          t.set("chkActive", 0);
          t.choose("cboinvshop", "Main Shop");
          t.choose("cboBranded", "O'Neill");
      },
      "\\Reports\\rptshopstockout.rpt",
-     {{"0", "ReportName;Stock out Items - Main ShopO'Neill;True"}, {"1", "strFromToDates; ;true"},
-      {"2", "intUserID;$U;true"}, {"3", "intShopID;$S;true"}, {"4", "strUserName;anne;true"},
+     {{"0", "ReportName;Stock out Items - Main ShopO'Neill;True"},
+      {"1", "strFromToDates; ;true"},
+      {"2", "intUserID;$U;true"},
+      {"3", "intShopID;$S;true"},
+      {"4", "strUserName;anne;true"},
       {"5", "strDepartmentName;Head Office;true"}},
-     " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='O''Neill' ", "Report inv6 - Main Shop",
+     " {vwshopstockout.shopid} = $S  and {vwshopstockout.brand}='O''Neill' ",
+     "Report inv6 - Main Shop",
      "SELECT count(*) FROM vwShopStockOut WHERE ShopID = $S AND Brand = 'O''Neill'"},
     {"SerialInStockShop", "serialitemstock", [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
      "\\Reports\\rptserialnoitemsshopstock.rpt", kSerial, "{vwserialnoitemsshopstock.shopid}=$S",
@@ -68,11 +104,15 @@ const FamilyCase kCases[] = {
      "\\Reports\\rptserialnoitemsgodownstock.rpt", kSerial,
      " {vwserialnogodownitemstock.ItemCategoryID}  in [$B] and {vwserialnogodownitemstock.godownid}=$G",
      "Report serialitemstock", "SELECT count(*) FROM aItemSerialNo WHERE GodownID = $G AND Status = 'S'"},
-    {"SerialIssuedShop", "serialitemissuestock", [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
+    {"SerialIssuedShop",
+     "serialitemissuestock",
+     [](auto& t) { t.choose("cboinvshop", "Main Shop"); },
      "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
-     {{"0", "struser;anne;true"}, {"1", "ReportName;Issued Items With Serial No;true"},
+     {{"0", "struser;anne;true"},
+      {"1", "ReportName;Issued Items With Serial No;true"},
       {"2", "strDepartmentName;Head Office;true"}},
-     "{vwserialnoitemsissuedshopstock.shopid}=$S", "Report serialitemissuestock",
+     "{vwserialnoitemsissuedshopstock.shopid}=$S",
+     "Report serialitemissuestock",
      "SELECT count(*) FROM aItemSerialNo WHERE ShopID = $S AND Status = 'I'"},
 };
 
@@ -102,7 +142,7 @@ TEST_F(SerialNumberRequests, SerialReportsRefuseWithoutALocation) {
 }
 
 class CustomerSalesRequests : public FamilyRequestTest {
-public:
+  public:
     void start(int departmentId) {
         open(departmentId);
         select("itemSaleCust");
@@ -117,17 +157,20 @@ TEST_F(CustomerSalesRequests, DatesWithoutLeadingZerosAndTheDepartment) {
     ASSERT_EQ(requests.size(), 1u);
     const auto& r = requests[0];
     EXPECT_EQ(r["file"], reports::applicationPath() + "\\Reports\\rptcustomeritemsoldhistory.rpt");
-    EXPECT_EQ(r["formula"], " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and "
-                            "{vwItemsoldCustomerwise.SoldDate} <= date(2024 ,5,31) and "
-                            "{vwItemsoldCustomerwise.Departmentid}=" + std::to_string(department));
+    EXPECT_EQ(r["formula"],
+              " {vwItemsoldCustomerwise.SoldDate} >= date(2024 ,5,1) and "
+              "{vwItemsoldCustomerwise.SoldDate} <= date(2024 ,5,31) and "
+              "{vwItemsoldCustomerwise.Departmentid}=" +
+                  std::to_string(department));
     nlohmann::json expected = {{"0", "struser;anne;true"},
                                {"1", "ReportName;Sold Item Customer wise;true"},
                                {"2", "FromToDates;From 01/05/2024 To 31/05/2024;true"},
                                {"3", "strDepartmentName;Central;true"},
                                {"4", "Customarname;;true"}};
     EXPECT_EQ(r["parameters"], expected);
-    EXPECT_EQ(r["records"], count("SELECT count(*) FROM vwItemSoldCustomerWise WHERE SoldDate BETWEEN '2024-05-01' "
-                                  "AND '2024-05-31'"));
+    EXPECT_EQ(r["records"],
+              count("SELECT count(*) FROM vwItemSoldCustomerWise WHERE SoldDate BETWEEN '2024-05-01' "
+                    "AND '2024-05-31'"));
 }
 
 TEST_F(CustomerSalesRequests, OneCustomer) {
@@ -141,8 +184,9 @@ TEST_F(CustomerSalesRequests, OneCustomer) {
                                           "{vwItemsoldCustomerwise.Departmentid}=") +
                                           std::to_string(department));
     EXPECT_EQ(requests[0]["parameters"]["4"], "Customarname;Zoë O'Hara;true");
-    EXPECT_EQ(requests[0]["records"], count(ids("SELECT count(*) FROM vwItemSoldCustomerWise WHERE CustomerID = $K "
-                                                "AND SoldDate BETWEEN '2024-05-01' AND '2024-05-31'")));
+    EXPECT_EQ(requests[0]["records"],
+              count(ids("SELECT count(*) FROM vwItemSoldCustomerWise WHERE CustomerID = $K "
+                        "AND SoldDate BETWEEN '2024-05-01' AND '2024-05-31'")));
 }
 
 // The login department restricts the sales also at the head office (department 0).

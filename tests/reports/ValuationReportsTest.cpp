@@ -17,17 +17,22 @@ std::string stockAsOn(const char* condition) {
 }
 const std::string kCompanyStock = stockAsOn("");
 
-const std::map<std::string, std::string> kSummary = {
-    {"0", "strReportName;Inventory Valuation Summary;true"}, {"1", "strDate;15/06/2024;true"},
-    {"2", "UserName;anne;true"}, {"3", "@intCompanyId;$C;True"}, {"4", "@intDepartmentId;0;True"},
-    {"5", "@intShopId;0;True"}, {"6", "@intGodownId;0;True"}, {"7", "DisplayCurrency;$;True"},
-    {"8", "strDepartmentName;Head Office;True"}, {"9", "@strOnDate;20240615;true"},
-    {"10", "ExRate;1;true"}};
-
+const std::map<std::string, std::string> kSummary = {{"0", "strReportName;Inventory Valuation Summary;true"},
+                                                     {"1", "strDate;15/06/2024;true"},
+                                                     {"2", "UserName;anne;true"},
+                                                     {"3", "@intCompanyId;$C;True"},
+                                                     {"4", "@intDepartmentId;0;True"},
+                                                     {"5", "@intShopId;0;True"},
+                                                     {"6", "@intGodownId;0;True"},
+                                                     {"7", "DisplayCurrency;$;True"},
+                                                     {"8", "strDepartmentName;Head Office;True"},
+                                                     {"9", "@strOnDate;20240615;true"},
+                                                     {"10", "ExRate;1;true"}};
 
 const FamilyCase kCases[] = {
     // One day asked for is one day reported: both bounds are inclusive.
-    {"ValuationDifferenceOneDay", "invD",
+    {"ValuationDifferenceOneDay",
+     "invD",
      [](auto& t) {
          t.date("dtpBinCardFrom", Date{2024, 5, 1});
          t.date("dtpBinCardTo", Date{2024, 5, 1});
@@ -38,8 +43,10 @@ const FamilyCase kCases[] = {
       {"2", "intCompanyId;$C;true"}},
      " {vwCostingDifference.chCostingDate} >= date(2024, 05, 01) and  {vwCostingDifference.chCostingDate} <= "
      "date(2024, 05, 01) ",
-     "Report invD", "SELECT count(*) FROM vwCostingDifference WHERE chCostingDate = '2024-05-01'"},
-    {"ValuationDifferenceRange", "invD",
+     "Report invD",
+     "SELECT count(*) FROM vwCostingDifference WHERE chCostingDate = '2024-05-01'"},
+    {"ValuationDifferenceRange",
+     "invD",
      [](auto& t) {
          t.date("dtpBinCardFrom", Date{2024, 4, 1});
          t.date("dtpBinCardTo", Date{2024, 5, 31});
@@ -50,7 +57,8 @@ const FamilyCase kCases[] = {
       {"2", "intCompanyId;$C;true"}},
      " {vwCostingDifference.chCostingDate} >= date(2024, 04, 01) and  {vwCostingDifference.chCostingDate} <= "
      "date(2024, 05, 31) ",
-     "Report invD", "SELECT count(*) FROM LOaCostingDetail WHERE cdCostingID IN (7, 8)"},
+     "Report invD",
+     "SELECT count(*) FROM LOaCostingDetail WHERE cdCostingID IN (7, 8)"},
     // As on the business date, which fills the empty valuation date.
     {"SummaryWholeCompany", "inv2", [](auto&) {}, "\\Reports\\rptTotalInventoryValueDateWise.rpt", kSummary,
      nullptr, "Report inv2", kCompanyStock.c_str()},
@@ -65,7 +73,8 @@ const FamilyCase kCases[] = {
      "{spInventoryValueAsOnDate;1.ItemCategoryID}  in [$B] and {spInventoryValueAsOnDate;1.brand}='Acme'",
      "Report inv2",
      "SELECT count(*) FROM (SELECT m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m JOIN aItem i "
-     "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $B AND i.Brand = 'Acme' GROUP BY m.ItemID) WHERE s <> 0"},
+     "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $B AND i.Brand = 'Acme' GROUP BY m.ItemID) WHERE s <> "
+     "0"},
     // A brand with an apostrophe reaches the formula with its quote doubled, on both roads.
     {"SummaryCategoryAndApostropheBrand", "inv2",
      [](auto& t) {
@@ -77,7 +86,8 @@ const FamilyCase kCases[] = {
      "{spInventoryValueAsOnDate;1.ItemCategoryID}  in [$A] and {spInventoryValueAsOnDate;1.brand}='O''Neill'",
      "Report inv2",
      "SELECT count(*) FROM (SELECT m.ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement m JOIN aItem i "
-     "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $A AND i.Brand = 'O''Neill' GROUP BY m.ItemID) WHERE s <> 0"},
+     "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $A AND i.Brand = 'O''Neill' GROUP BY m.ItemID) WHERE s "
+     "<> 0"},
     // A brand (or distributor) alone still narrows the valuation: the heading names it, so must the records.
     {"SummaryApostropheBrandAlone", "inv2", [](auto& t) { t.choose("cboBranded", "O'Neill"); },
      "\\Reports\\rptTotalInventoryValueDateWise.rpt",
@@ -92,7 +102,8 @@ const FamilyCase kCases[] = {
      },
      "\\Reports\\rptTotalInventoryValueDateWise.rpt",
      with(kSummary, {{"0", "strReportName;Inventory Valuation Summary - Main Godown;true"},
-                     {"1", "strDate;02/05/2024;true"}, {"6", "@intGodownId;$G;True"},
+                     {"1", "strDate;02/05/2024;true"},
+                     {"6", "@intGodownId;$G;True"},
                      {"9", "@strOnDate;20240502;true"}}),
      nullptr, "Report inv2",
      "SELECT count(*) FROM (SELECT ItemID, sum(QtyIn - QtyOut) AS s FROM aStockMovement WHERE GodownID = $G "
@@ -108,11 +119,12 @@ TEST_P(ValuationRequests, RequestAndRecordCount) {
 INSTANTIATE_TEST_SUITE_P(Valuation, ValuationRequests, ::testing::ValuesIn(kCases), CaseName{});
 
 class TotalItemFlowRequests : public FamilyRequestTest {
-public:
+  public:
     void start() {
         open();
         select("TotItmFlow");
-        window->check("chkbinactive").setValue(0);  // every item, active or not: the procedure's parameters alone
+        window->check("chkbinactive")
+            .setValue(0);  // every item, active or not: the procedure's parameters alone
         date("dtpBinCardFrom", Date{2024, 1, 1});
         date("dtpBinCardTo", Date{2024, 6, 30});
     }
@@ -155,8 +167,9 @@ TEST_F(TotalItemFlowRequests, CategoryNarrowsTheItems) {
     const std::string shops = module().strShopIDs, godowns = module().strGodownIDs;
     GenerateReport(*window);
     expectParameters(slots(shops, godowns, std::to_string(beverages), "0"));
-    EXPECT_EQ(requests[0]["records"], count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i "
-                                                "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $B")));
+    EXPECT_EQ(requests[0]["records"],
+              count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i "
+                        "ON i.ItemID = m.ItemID WHERE i.ItemCategoryID = $B")));
 }
 
 // An empty scope list leaves the value empty; the flow then reads that kind of location unrestricted.
@@ -166,7 +179,8 @@ TEST_F(TotalItemFlowRequests, EmptyScopeListsLeaveTwoSemicolons) {
     module().strGodownIDs = "0";
     GenerateReport(*window);
     expectParameters(slots("", "0", "", "0"));
-    EXPECT_EQ(requests[0]["records"], count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE ShopID IS NOT NULL"));
+    EXPECT_EQ(requests[0]["records"],
+              count("SELECT count(DISTINCT ItemID) FROM aStockMovement WHERE ShopID IS NOT NULL"));
 }
 
 // With both lists empty every location is open, another company's too: its item, which moved only at its own
@@ -184,11 +198,14 @@ TEST_F(TotalItemFlowRequests, EmptyScopeListsKeepToTheLoginCompany) {
     module().strGodownIDs.clear();
     GenerateReport(*window);
     expectParameters(slots("", "", "", "0"));
-    ASSERT_EQ(count("SELECT count(DISTINCT ItemID) FROM aStockMovement"),
-              count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID "
-                        "WHERE i.CompanyID = $C")) + 1);
-    EXPECT_EQ(requests[0]["records"], count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i "
-                                                "ON i.ItemID = m.ItemID WHERE i.CompanyID = $C")));
+    ASSERT_EQ(
+        count("SELECT count(DISTINCT ItemID) FROM aStockMovement"),
+        count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i ON i.ItemID = m.ItemID "
+                  "WHERE i.CompanyID = $C")) +
+            1);
+    EXPECT_EQ(requests[0]["records"],
+              count(ids("SELECT count(DISTINCT m.ItemID) FROM aStockMovement m JOIN aItem i "
+                        "ON i.ItemID = m.ItemID WHERE i.CompanyID = $C")));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ inline std::shared_ptr<db::Connection> openServer(const std::string& target) {
 }  // namespace hq::test
 
 // Skips the test when the server named by VARIABLE is not there.
-#define HQ_REQUIRE_SERVER(variable)                                                                        \
-    do {                                                                                                   \
-        if (::hq::test::serverTarget(variable).empty())                                                    \
+#define HQ_REQUIRE_SERVER(variable)                                                                      \
+    do {                                                                                                 \
+        if (::hq::test::serverTarget(variable).empty())                                                  \
             GTEST_SKIP() << variable << " is not set: no live server to run this test against "          \
                          << "(scripts/test.sh starts a PostgreSQL server when PostgreSQL is installed)"; \
     } while (false)

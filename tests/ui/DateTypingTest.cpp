@@ -20,7 +20,7 @@ namespace {
 using namespace hq::forms;
 
 class DateTyping : public ::testing::Test {
-protected:
+  protected:
     DateTyping() : form("frmDates") {
         test::app();
         form.setSize(6000, 3000);

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "ModalAnswer.h"
-
 #include "QtApp.h"
 #include "platform/forms/Controls.h"
 #include "qt/DesktopApp.h"
@@ -24,7 +23,7 @@ namespace hq::ui {
 namespace {
 
 class Pages : public desktop::PreviewContent {
-public:
+  public:
     explicit Pages(std::size_t n) : n_(n) {}
     std::size_t pageCount() const override { return n_; }
     engine::LaidOutPage page(std::size_t p) const override {
@@ -35,7 +34,7 @@ public:
     }
     void exportTo(const std::string&, const engine::ExportProgress&) const override {}
 
-private:
+  private:
     std::size_t n_;
 };
 
@@ -120,14 +119,15 @@ TEST(QtDesktopTest, ShowModalRunsUntilTheWindowUnloadsAndTabFollowsTheModel) {
     close.on.click = [&form] { form.unload(); };
     int activations = 0;
     form.on.activate = [&] { ++activations; };
-    test::ModalAnswer answer([&]() -> QWidget* { return qt->windowOf(form); }, [&](QWidget* shown) {
-        auto* w = qobject_cast<FormWindow*>(shown);
-        ASSERT_NE(w, nullptr);
-        form.setFocus(a);
-        desktop::current().sendTab();
-        EXPECT_EQ(form.focused(), &b);
-        qobject_cast<QPushButton*>(w->widgetFor("cmdClose"))->click();
-    });
+    test::ModalAnswer answer([&]() -> QWidget* { return qt->windowOf(form); },
+                             [&](QWidget* shown) {
+                                 auto* w = qobject_cast<FormWindow*>(shown);
+                                 ASSERT_NE(w, nullptr);
+                                 form.setFocus(a);
+                                 desktop::current().sendTab();
+                                 EXPECT_EQ(form.focused(), &b);
+                                 qobject_cast<QPushButton*>(w->widgetFor("cmdClose"))->click();
+                             });
     qt->showModal(form);
     EXPECT_FALSE(form.loaded());
     EXPECT_EQ(activations, 1);

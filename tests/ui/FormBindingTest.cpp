@@ -32,7 +32,7 @@ struct Counts {
 };
 
 class FormBindingTest : public ::testing::Test {
-protected:
+  protected:
     FormBindingTest() : form("frmSample") {
         test::app();
         form.setCaption("Sample");

@@ -14,7 +14,7 @@
 namespace hq::ui::test {
 
 class ModalAnswer {
-public:
+  public:
     using Find = std::function<QWidget*()>;
     using Answer = std::function<void(QWidget*)>;
 
@@ -39,7 +39,7 @@ public:
 
     bool answered() const { return answered_; }
 
-private:
+  private:
     void poll() {
         if (!answered_) {
             if (QWidget* w = find_(); w && w->isVisible()) {

@@ -3,22 +3,21 @@
 // font the desktop uses.
 #include <gtest/gtest.h>
 
-#include "db/generator/DemoCatalogue.h"
-
 #include <QAbstractButton>
 #include <QApplication>
-#include <fstream>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QLabel>
 #include <QTreeWidget>
+#include <fstream>
 
 #include "QtApp.h"
+#include "db/generator/DemoCatalogue.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/UserActions.h"
 #include "qt/FormWindow.h"
@@ -32,7 +31,7 @@ namespace {
 const auto kReports = demo::demoReports();
 
 class PanelOnScreen : public hq::test::WindowFixture {
-protected:
+  protected:
     PanelOnScreen() { test::app(); }
 
     void openAll() {
@@ -76,7 +75,8 @@ protected:
             const QPoint centre = onWindow(w).center();
             QWidget* hit = bound->childAt(centre);
             if (hit != w && !w->isAncestorOf(hit))
-                out.push_back(c->fullName() + " under " + (hit ? hit->objectName().toStdString() : "nothing"));
+                out.push_back(c->fullName() + " under " +
+                              (hit ? hit->objectName().toStdString() : "nothing"));
         }
         return out;
     }
@@ -90,8 +90,10 @@ protected:
                 auto [a, wa] = shown[i];
                 auto [b, wb] = shown[j];
                 // A container without a border is seen (and clicked) only where the controls it holds are.
-                if (holderOnly(*a) || holderOnly(*b) || wa->isAncestorOf(wb) || wb->isAncestorOf(wa)) continue;
-                if (onWindow(wa).intersects(onWindow(wb))) out.push_back(a->fullName() + " / " + b->fullName());
+                if (holderOnly(*a) || holderOnly(*b) || wa->isAncestorOf(wb) || wb->isAncestorOf(wa))
+                    continue;
+                if (onWindow(wa).intersects(onWindow(wb)))
+                    out.push_back(a->fullName() + " / " + b->fullName());
             }
         return out;
     }
@@ -110,16 +112,16 @@ protected:
                 option.initFrom(button);
                 option.text = button->text();
                 const bool push = qobject_cast<QPushButton*>(button);
-                const auto part = push ? QStyle::SE_PushButtonContents
-                                       : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                             : QStyle::SE_CheckBoxContents;
+                const auto part = push                                  ? QStyle::SE_PushButtonContents
+                                  : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                        : QStyle::SE_CheckBoxContents;
                 text = button->text().remove('&');
                 room = button->style()->subElementRect(part, &option, button).width();
             }
             const int need = QFontMetrics(w->font()).horizontalAdvance(text);
             if (need > room)
-                out.push_back(c->fullName() + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
-                              " has " + std::to_string(room));
+                out.push_back(c->fullName() + " \"" + text.toStdString() + "\" needs " +
+                              std::to_string(need) + " has " + std::to_string(room));
         }
         return out;
     }

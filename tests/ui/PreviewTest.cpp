@@ -3,14 +3,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <thread>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include "QtApp.h"
 #include "platform/engine/ReportExport.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Three laid-out pages: a group per page, two records each; "Zebra paint" only on the last page.
 class ThreePages : public desktop::PreviewContent {
-public:
+  public:
     std::size_t pageCount() const override { return 3; }
     engine::LaidOutPage page(std::size_t page) const override {
         ++asked[page];
@@ -36,14 +36,16 @@ public:
             engine::PageBand b{kind, y, 12, 8, kind != engine::BandKind::Detail, level, {}};
             double x = 36;
             for (std::size_t i = 0; i < texts.size(); ++i, x += 120)
-                b.cells.push_back({x, 110, texts[i], i ? engine::Align::Right : engine::Align::Left, static_cast<int>(i)});
+                b.cells.push_back(
+                    {x, 110, texts[i], i ? engine::Align::Right : engine::Align::Left, static_cast<int>(i)});
             p.bands.push_back(b);
             y += 12;
         };
         band(engine::BandKind::Title, {"Stock"});
         band(engine::BandKind::Captions, {"Item", "Qty", "Value"});
         band(engine::BandKind::GroupHeader, {groups[page]});
-        band(engine::BandKind::Detail, {page == 2 ? "Zebra paint" : "Brush " + std::to_string(page), "1,250", "12.50"});
+        band(engine::BandKind::Detail,
+             {page == 2 ? "Zebra paint" : "Brush " + std::to_string(page), "1,250", "12.50"});
         band(engine::BandKind::Detail, {"007 \"Pro\", large", "3", "-4.25"});
         band(engine::BandKind::GroupFooter, {"Total", "1,253", "8.25"});
         return p;
@@ -54,7 +56,8 @@ public:
             if (pause) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         }
         QFile f(QString::fromStdString(path));
-        if (!f.open(QIODevice::WriteOnly)) throw engine::EngineError(engine::kErrExport, "Cannot write '" + path + "'.");
+        if (!f.open(QIODevice::WriteOnly))
+            throw engine::EngineError(engine::kErrExport, "Cannot write '" + path + "'.");
         f.write("done");
     }
     mutable std::map<std::size_t, int> asked;
@@ -63,7 +66,7 @@ public:
 };
 
 class PreviewTest : public ::testing::Test {
-protected:
+  protected:
     PreviewTest() {
         test::app();
         content = std::make_shared<ThreePages>();
@@ -98,7 +101,7 @@ TEST_F(PreviewTest, PagesForwardBackAndByNumber) {
     };
     const Step steps[] = {
         {[&] { window->nextPage(); }, 2},     {[&] { window->lastPage(); }, 3},
-        {[&] { window->nextPage(); }, 3},     // past the end stays on the last page
+        {[&] { window->nextPage(); }, 3},  // past the end stays on the last page
         {[&] { window->previousPage(); }, 2}, {[&] { window->firstPage(); }, 1},
         {[&] { window->previousPage(); }, 1}, {[&] { window->goToPage(3); }, 3},
         {[&] { window->goToPage(99); }, 3},   {[&] { window->goToPage(0); }, 1},

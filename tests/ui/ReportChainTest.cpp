@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "ModalAnswer.h"
-
 #include "QtApp.h"
 #include "qt/PreviewExport.h"
 #include "qt/PreviewWindow.h"
@@ -21,7 +20,7 @@ namespace hq::ui {
 namespace {
 
 class ReportChain : public hq::test::WindowFixture {
-protected:
+  protected:
     ReportChain() {
         test::app();
         registerExportWriters();
@@ -64,7 +63,8 @@ TEST_F(ReportChain, OkOpensAPreviewWithRowsThatExportsToPdfAndXlsx) {
     const QString xlsx = dir.filePath("stock.xlsx");
     preview->exportTo(pdf);
     preview->exportTo(xlsx);
-    for (const auto& [path, magic] : {std::pair{pdf, QByteArray("%PDF")}, std::pair{xlsx, QByteArray("PK")}}) {
+    for (const auto& [path, magic] :
+         {std::pair{pdf, QByteArray("%PDF")}, std::pair{xlsx, QByteArray("PK")}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_TRUE(file.read(magic.size()) == magic) << path.toStdString();
@@ -82,7 +82,8 @@ TEST_F(ReportChain, OkOpensAPreviewWithRowsThatExportsToPdfAndXlsx) {
     const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
     EXPECT_TRUE(sheet.contains("<pane ")) << "the heading row is frozen";
     EXPECT_TRUE(sheet.contains("<autoFilter ")) << "the heading row has a filter";
-    EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("<c r=\"[A-Z]+\\d+\"( s=\"\\d+\")?><v>4</v></c>"))))
+    EXPECT_TRUE(
+        sheet.contains(QRegularExpression(QStringLiteral("<c r=\"[A-Z]+\\d+\"( s=\"\\d+\")?><v>4</v></c>"))))
         << "a quantity is a number cell";
     unzip.start("unzip", {"-p", xlsx, "xl/sharedStrings.xml"});
     ASSERT_TRUE(unzip.waitForFinished(10000));

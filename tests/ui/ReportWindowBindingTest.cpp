@@ -14,7 +14,7 @@ namespace hq::ui {
 namespace {
 
 class ReportWindowBinding : public hq::test::WindowFixture {
-protected:
+  protected:
     ReportWindowBinding() { test::app(); }
 
     // Clicks the node in the tree widget, as a user does.

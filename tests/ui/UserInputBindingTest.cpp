@@ -21,7 +21,7 @@ namespace {
 using namespace hq::forms;
 
 class UserInputBinding : public ::testing::Test {
-protected:
+  protected:
     UserInputBinding() : form("frmInput") {
         test::app();
         form.setSize(9000, 6000);

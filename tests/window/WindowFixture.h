@@ -20,11 +20,12 @@
 namespace hq::test {
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     WindowFixture() {
         Settings::instance().set(setting::kErrorLog, ::testing::TempDir() + "hq-window-errors.log");
         components::FaultDetails::setListener([this](const components::FaultEntry& e) { logs.push_back(e); });
-        screen = std::make_shared<desktop::RecordingDesktop>([this](const nlohmann::json& e) { events.push_back(e); });
+        screen = std::make_shared<desktop::RecordingDesktop>(
+            [this](const nlohmann::json& e) { events.push_back(e); });
         scoped = std::make_unique<desktop::ScopedDesktop>(screen);
         company = db.addCompany("Company", "Rs", "2024-03-31");
         department = db.addDepartment(company, "Central");

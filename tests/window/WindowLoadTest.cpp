@@ -59,7 +59,8 @@ TEST_F(WindowLoad, OneShopAndNoGodownInScope) {
 
     EXPECT_EQ(w.strShopWhere, " where shopID =" + std::to_string(onlyShop));
     EXPECT_EQ(w.strGodownWhere, " where godownid = 0");
-    for (const char* name : {"cboGodown", "cboBinGdn", "cboGodownFastSlow"}) EXPECT_TRUE(entries(name).empty()) << name;
+    for (const char* name : {"cboGodown", "cboBinGdn", "cboGodownFastSlow"})
+        EXPECT_TRUE(entries(name).empty()) << name;
     EXPECT_EQ(entries("cbobinshop"), std::vector<std::string>{"Lone Shop"});
 }
 

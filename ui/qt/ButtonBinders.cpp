@@ -12,20 +12,26 @@ namespace hq::ui {
 ButtonBinder::ButtonBinder(forms::Control& control, FormWindow& window) : ControlBinder(control, window) {
     QAbstractButton* b = nullptr;
     switch (control.kind()) {
-        case forms::Kind::CheckBox: b = new QCheckBox; break;
+        case forms::Kind::CheckBox:
+            b = new QCheckBox;
+            break;
         case forms::Kind::Option: {
             auto* radio = new QRadioButton;
             radio->setAutoExclusive(false);
             b = radio;
             break;
         }
-        default: b = new QPushButton; break;
+        default:
+            b = new QPushButton;
+            break;
     }
     setWidget(b);
     connect(b, &QAbstractButton::clicked, this, [this] { clicked(); });
 }
 
-QAbstractButton* ButtonBinder::button() const { return static_cast<QAbstractButton*>(widget()); }
+QAbstractButton* ButtonBinder::button() const {
+    return static_cast<QAbstractButton*>(widget());
+}
 
 void ButtonBinder::clicked() {
     switch (control_.kind()) {
@@ -36,11 +42,15 @@ void ButtonBinder::clicked() {
             userAction([&] { forms::user::check(box, target); });
             break;
         }
-        default: userAction([&] { forms::user::click(control_); }); break;
+        default:
+            userAction([&] { forms::user::click(control_); });
+            break;
     }
 }
 
-void ButtonBinder::applyCaption() { button()->setText(QString::fromStdString(control_.caption())); }
+void ButtonBinder::applyCaption() {
+    button()->setText(QString::fromStdString(control_.caption()));
+}
 
 void ButtonBinder::applyValue() {
     if (control_.kind() == forms::Kind::CheckBox) {

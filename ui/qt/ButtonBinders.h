@@ -10,17 +10,17 @@ namespace hq::ui {
 
 class ButtonBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     // Check box, option button or command button: the widget follows the control's kind.
     ButtonBinder(forms::Control& control, FormWindow& window);
     QAbstractButton* button() const;
 
-protected:
+  protected:
     void applyCaption() override;
     void applyValue() override;
     void applyStyle() override;
 
-private:
+  private:
     void clicked();
 };
 

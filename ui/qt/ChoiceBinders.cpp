@@ -20,8 +20,12 @@ ComboBinder::ComboBinder(forms::ComboBox& combo, FormWindow& window) : ControlBi
             [this](int index) { userAction([&] { forms::user::chooseIndex(control_, index); }); });
 }
 
-QComboBox* ComboBinder::comboBox() const { return static_cast<QComboBox*>(widget()); }
-forms::ComboBox& ComboBinder::model() const { return static_cast<forms::ComboBox&>(control_); }
+QComboBox* ComboBinder::comboBox() const {
+    return static_cast<QComboBox*>(widget());
+}
+forms::ComboBox& ComboBinder::model() const {
+    return static_cast<forms::ComboBox&>(control_);
+}
 
 void ComboBinder::applyStyle() {
     const bool editable = model().style() == forms::ComboStyle::Editable;
@@ -74,8 +78,12 @@ ListBinder::ListBinder(forms::ListBox& list, FormWindow& window) : ControlBinder
     });
 }
 
-QListWidget* ListBinder::listWidget() const { return static_cast<QListWidget*>(widget()); }
-forms::ListBox& ListBinder::model() const { return static_cast<forms::ListBox&>(control_); }
+QListWidget* ListBinder::listWidget() const {
+    return static_cast<QListWidget*>(widget());
+}
+forms::ListBox& ListBinder::model() const {
+    return static_cast<forms::ListBox&>(control_);
+}
 
 void ListBinder::applyContent() {
     auto* w = listWidget();

@@ -14,31 +14,31 @@ namespace hq::ui {
 
 class ComboBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     ComboBinder(forms::ComboBox& combo, FormWindow& window);
     QComboBox* comboBox() const;
 
-protected:
+  protected:
     void applyStyle() override;
     void applyContent() override;
     void applyValue() override;
 
-private:
+  private:
     forms::ComboBox& model() const;
     QPointer<QLineEdit> wiredEdit_;
 };
 
 class ListBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     ListBinder(forms::ListBox& list, FormWindow& window);
     QListWidget* listWidget() const;
 
-protected:
+  protected:
     void applyContent() override;
     void applyValue() override;
 
-private:
+  private:
     forms::ListBox& model() const;
 };
 

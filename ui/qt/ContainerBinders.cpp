@@ -7,9 +7,12 @@
 
 namespace hq::ui {
 
-ContainerBinder::ContainerBinder(forms::Control& control, FormWindow& window) : ControlBinder(control, window) {
-    if (control.kind() == forms::Kind::Frame) setWidget(new QGroupBox);
-    else setWidget(new QFrame);
+ContainerBinder::ContainerBinder(forms::Control& control, FormWindow& window)
+    : ControlBinder(control, window) {
+    if (control.kind() == forms::Kind::Frame)
+        setWidget(new QGroupBox);
+    else
+        setWidget(new QFrame);
 }
 
 int ContainerBinder::borderStyle() const {
@@ -26,7 +29,8 @@ void ContainerBinder::applyStyle() {
     if (auto* box = qobject_cast<QGroupBox*>(widget())) {
         // A frame without border shows neither its line nor its caption.
         box->setFlat(borderStyle() == 0);
-        box->setStyleSheet(borderStyle() ? QString() : QStringLiteral("QGroupBox{border:0;margin:0;padding:0}"));
+        box->setStyleSheet(borderStyle() ? QString()
+                                         : QStringLiteral("QGroupBox{border:0;margin:0;padding:0}"));
         applyCaption();
     } else if (auto* frame = qobject_cast<QFrame*>(widget())) {
         frame->setFrameShape(borderStyle() ? QFrame::Box : QFrame::NoFrame);

@@ -8,14 +8,14 @@ namespace hq::ui {
 
 class ContainerBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     ContainerBinder(forms::Control& frameOrPicture, FormWindow& window);
 
-protected:
+  protected:
     void applyCaption() override;
     void applyStyle() override;
 
-private:
+  private:
     int borderStyle() const;
 };
 

@@ -12,11 +12,11 @@
 namespace hq::ui {
 
 class ControlBinder::Applying {
-public:
+  public:
     explicit Applying(ControlBinder& b) : binder_(b), blocker_(b.widget_) { ++binder_.applying_; }
     ~Applying() { --binder_.applying_; }
 
-private:
+  private:
     ControlBinder& binder_;
     QSignalBlocker blocker_;
 };
@@ -24,7 +24,9 @@ private:
 ControlBinder::ControlBinder(forms::Control& control, FormWindow& window)
     : QObject(&window), window_(window), control_(control) {}
 
-ControlBinder::~ControlBinder() { delete widget_.data(); }
+ControlBinder::~ControlBinder() {
+    delete widget_.data();
+}
 
 void ControlBinder::setWidget(QWidget* widget) {
     widget_ = widget;

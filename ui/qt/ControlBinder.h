@@ -20,7 +20,7 @@ class FormWindow;
 
 class ControlBinder : public QObject {
     Q_OBJECT
-public:
+  public:
     ControlBinder(forms::Control& control, FormWindow& window);
     ~ControlBinder() override;
 
@@ -39,13 +39,13 @@ public:
     // A key the user pressed in the control, on the model's key path.
     virtual void pressKey(int keyCode, int shift, std::optional<int> ascii);
 
-protected:
+  protected:
     // Called once by the kind's constructor with its widget (owned by the window from then on).
     void setWidget(QWidget* widget);
     virtual void applyCaption() {}
-    virtual void applyValue() {}  // value, text, choice, date: whatever the kind holds
+    virtual void applyValue() {}    // value, text, choice, date: whatever the kind holds
     virtual void applyContent() {}  // entries, nodes, cells
-    virtual void applyStyle() {}   // kind-specific looks: border, combo style, check box of a picker
+    virtual void applyStyle() {}    // kind-specific looks: border, combo style, check box of a picker
 
     // Runs a user action on the control unless the model is being applied; errors it raises are reported
     // and the widget goes back to the model's state.
@@ -55,7 +55,7 @@ protected:
     FormWindow& window_;
     forms::Control& control_;
 
-private:
+  private:
     class Applying;
     void applyGeometry();
     void applyParent();

@@ -24,7 +24,7 @@ bool writtenWhole(const QString& text, const QString& format) {
 // The platform's date edit would turn 31/02 into 28/02 as the month is typed; a date that cannot be is
 // left as typed instead (not acceptable), so that leaving the box brings back the date held before.
 class TypedDateEdit : public QDateEdit {
-public:
+  public:
     using QDateEdit::QDateEdit;
     QValidator::State validate(QString& input, int& pos) const override {
         if (writtenWhole(input, displayFormat()) && !QDate::fromString(input, displayFormat()).isValid())
@@ -40,11 +40,16 @@ QString qtDateFormat(const std::string& pattern) {
     QString out;
     for (std::size_t i = 0; i < pattern.size();) {
         auto starts = [&](std::string_view tok) { return pattern.compare(i, tok.size(), tok) == 0; };
-        if (starts("yyyy")) out += "yyyy", i += 4;
-        else if (starts("mm")) out += "MM", i += 2;
-        else if (starts("dd")) out += "dd", i += 2;
-        else if (starts("m")) out += "M", i += 1;
-        else if (starts("d")) out += "d", i += 1;
+        if (starts("yyyy"))
+            out += "yyyy", i += 4;
+        else if (starts("mm"))
+            out += "MM", i += 2;
+        else if (starts("dd"))
+            out += "dd", i += 2;
+        else if (starts("m"))
+            out += "M", i += 1;
+        else if (starts("d"))
+            out += "d", i += 1;
         else {
             // Letters Qt would read as a field are quoted so they show as written.
             const char c = pattern[i++];
@@ -78,8 +83,12 @@ DateBinder::DateBinder(forms::DatePicker& picker, FormWindow& window) : ControlB
     connect(tick_, &QCheckBox::clicked, this, [this] { userChanged(); });
 }
 
-forms::DatePicker& DateBinder::model() const { return static_cast<forms::DatePicker&>(control_); }
-QWidget* DateBinder::focusWidget() const { return edit_; }
+forms::DatePicker& DateBinder::model() const {
+    return static_cast<forms::DatePicker&>(control_);
+}
+QWidget* DateBinder::focusWidget() const {
+    return edit_;
+}
 
 void DateBinder::userChanged() {
     if (applying()) return;

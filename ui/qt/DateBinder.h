@@ -19,19 +19,19 @@ QString qtDateFormat(const std::string& pattern);
 
 class DateBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     DateBinder(forms::DatePicker& picker, FormWindow& window);
     QDateEdit* dateEdit() const { return edit_; }
     QCheckBox* checkBox() const { return tick_; }
     QWidget* focusWidget() const override;
     void pressKey(int keyCode, int shift, std::optional<int> ascii) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void applyStyle() override;
     void applyValue() override;
 
-private:
+  private:
     forms::DatePicker& model() const;
     void userChanged();
     void commitTyped();

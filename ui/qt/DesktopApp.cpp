@@ -17,7 +17,9 @@
 namespace hq::ui {
 namespace {
 
-QtDesktop* qtDesktop() { return dynamic_cast<QtDesktop*>(&desktop::current()); }
+QtDesktop* qtDesktop() {
+    return dynamic_cast<QtDesktop*>(&desktop::current());
+}
 
 bool save(QWidget& widget, const std::string& path) {
     widget.ensurePolished();

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QSet>
+#include <QVBoxLayout>
 #include <QtDebug>
 #include <algorithm>
 
@@ -50,7 +50,9 @@ FormWindow::~FormWindow() {
     qDeleteAll(binders);
 }
 
-ControlBinder* FormWindow::binderFor(const forms::Control& control) const { return binders_.value(&control); }
+ControlBinder* FormWindow::binderFor(const forms::Control& control) const {
+    return binders_.value(&control);
+}
 
 QWidget* FormWindow::widgetFor(const forms::Control& control) const {
     ControlBinder* b = binderFor(control);
@@ -68,7 +70,9 @@ QWidget* FormWindow::areaFor(const forms::Control* container) const {
     return b ? b->childArea() : canvas_;
 }
 
-int FormWindow::toPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int FormWindow::toPixels(int twips) const {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
 
 void FormWindow::watch(QObject& object, ControlBinder& binder) {
     watched_.insert(&object, &binder);
@@ -115,7 +119,8 @@ void FormWindow::fitCanvas() {
     if (canvas_->size() != size) canvas_->resize(size);
     // Every control and the buttons in view at the smallest, unless the screen is smaller still.
     QSize least = size;
-    if (const QScreen* s = screen()) least = least.boundedTo(s->availableSize() - (frameSize() - this->size()));
+    if (const QScreen* s = screen())
+        least = least.boundedTo(s->availableSize() - (frameSize() - this->size()));
     if (minimumSize() != least) setMinimumSize(least);
 }
 
@@ -123,7 +128,11 @@ void FormWindow::scheduleFit() {
     if (fitPending_) return;
     fitPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { if (fitPending_) fitNow(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (fitPending_) fitNow();
+        },
+        Qt::QueuedConnection);
 }
 
 ControlBinder* FormWindow::ensureBinder(forms::Control& control) {
@@ -208,8 +217,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     } catch (const std::exception& e) {
         reportUserError(e.what());
     }
-    if (unloaded) event->accept();
-    else event->ignore();
+    if (unloaded)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
@@ -276,7 +287,8 @@ bool FormWindow::handleKey(QObject* watched, ControlBinder& binder, QKeyEvent& e
     if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) && plain)
         return moveFocus(event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier));
     const int code = stroke->keyCode;
-    const bool special = code == forms::kKeyReturn || code == forms::kKeyEscape || (code >= 112 && code <= 135);
+    const bool special =
+        code == forms::kKeyReturn || code == forms::kKeyEscape || (code >= 112 && code <= 135);
     bool typesAtEnd = false;
     if (isTextControl(binder.control()) && (stroke->ascii || code == forms::kKeyBack)) {
         // Typing at the end goes through the model, which appends or deletes; an edit elsewhere in the text

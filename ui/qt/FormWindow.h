@@ -22,7 +22,7 @@ class ControlBinder;
 
 class FormWindow : public QWidget, public forms::FormObserver {
     Q_OBJECT
-public:
+  public:
     explicit FormWindow(forms::Form& form, QWidget* parent = nullptr);
     ~FormWindow() override;
 
@@ -47,12 +47,12 @@ public:
     // once the event loop runs again.
     void fitNow();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void unloaded();
     // The window became the active one again after another window had been (the model's later Activate).
     void reactivated();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +66,7 @@ protected:
     void controlUnloaded(forms::Control& control) override;
     void formChanged(forms::Form& form, std::string_view property) override;
 
-private:
+  private:
     ControlBinder* ensureBinder(forms::Control& control);
     void dropBinder(const forms::Control& control);
     void applyWindow();

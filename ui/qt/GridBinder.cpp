@@ -12,9 +12,12 @@ namespace {
 
 Qt::Alignment alignmentOf(int gridAlignment) {
     switch (gridAlignment) {
-        case forms::Grid::AlignCenter: return Qt::AlignCenter;
-        case forms::Grid::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case forms::Grid::AlignCenter:
+            return Qt::AlignCenter;
+        case forms::Grid::AlignRight:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -36,8 +39,12 @@ GridBinder::GridBinder(forms::Grid& grid, FormWindow& window) : ControlBinder(gr
             [this] { userAction([&] { forms::user::doubleClick(control_); }); });
 }
 
-QTableWidget* GridBinder::table() const { return static_cast<QTableWidget*>(widget()); }
-forms::Grid& GridBinder::model() const { return static_cast<forms::Grid&>(control_); }
+QTableWidget* GridBinder::table() const {
+    return static_cast<QTableWidget*>(widget());
+}
+forms::Grid& GridBinder::model() const {
+    return static_cast<forms::Grid&>(control_);
+}
 
 void GridBinder::applyContent() {
     auto* t = table();

@@ -10,15 +10,15 @@ namespace hq::ui {
 
 class GridBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     GridBinder(forms::Grid& grid, FormWindow& window);
     QTableWidget* table() const;
 
-protected:
+  protected:
     void applyContent() override;
     void applyValue() override;
 
-private:
+  private:
     forms::Grid& model() const;
 };
 

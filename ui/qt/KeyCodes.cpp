@@ -12,24 +12,40 @@ std::optional<int> codeOf(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
     switch (key) {
-        case Qt::Key_Backspace: return forms::kKeyBack;
+        case Qt::Key_Backspace:
+            return forms::kKeyBack;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return forms::kKeyTab;
+        case Qt::Key_Backtab:
+            return forms::kKeyTab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return forms::kKeyReturn;
-        case Qt::Key_Escape: return forms::kKeyEscape;
-        case Qt::Key_Space: return forms::kKeySpace;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return forms::kKeyUp;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return forms::kKeyDown;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: return std::nullopt;
+        case Qt::Key_Enter:
+            return forms::kKeyReturn;
+        case Qt::Key_Escape:
+            return forms::kKeyEscape;
+        case Qt::Key_Space:
+            return forms::kKeySpace;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return forms::kKeyUp;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return forms::kKeyDown;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return std::nullopt;
     }
 }
 

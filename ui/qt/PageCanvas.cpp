@@ -19,7 +19,9 @@ void PageCanvas::setPage(engine::LaidOutPage page) {
     update();
 }
 
-QSizeF PageCanvas::sheetSize() const { return QSizeF(page_.width, page_.height) * kPixelsPerPoint; }
+QSizeF PageCanvas::sheetSize() const {
+    return QSizeF(page_.width, page_.height) * kPixelsPerPoint;
+}
 
 void PageCanvas::setZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.1, 8.0);

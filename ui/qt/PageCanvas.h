@@ -9,7 +9,7 @@ namespace hq::ui {
 
 class PageCanvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PageCanvas(QWidget* parent = nullptr);
 
     void setPage(engine::LaidOutPage page);
@@ -23,10 +23,10 @@ public:
     // Where a cell is drawn, in canvas pixels.
     QRectF rectOf(CellRef ref) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void resizeToPage();
 
     engine::LaidOutPage page_;
@@ -34,7 +34,7 @@ private:
     double zoom_ = 1.0;
 };
 
-constexpr int kSheetMargin = 12;      // grey border round the sheet, in pixels
+constexpr int kSheetMargin = 12;  // grey border round the sheet, in pixels
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 }  // namespace hq::ui

@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <map>
 
 #include "platform/engine/TextMetrics.h"
-#include <QPainter>
 
 namespace hq::ui {
 namespace {
@@ -41,15 +41,17 @@ void paintPage(QPainter& painter, const engine::LaidOutPage& page, const QRectF&
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (marked.valid()) {
         const QRectF r = cellRect(page, marked);
-        painter.fillRect(QRectF(r.x() * kUnit - 100, r.y() * kUnit, r.width() * kUnit + 200, r.height() * kUnit),
-                         QColor(0xFF, 0xD5, 0x4F));
+        painter.fillRect(
+            QRectF(r.x() * kUnit - 100, r.y() * kUnit, r.width() * kUnit + 200, r.height() * kUnit),
+            QColor(0xFF, 0xD5, 0x4F));
     }
     for (const auto& rule : page.rules) {
         QPen pen(Qt::black);
         pen.setWidthF(rule.width * kUnit);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawLine(QPointF(rule.x1 * kUnit, rule.y1 * kUnit), QPointF(rule.x2 * kUnit, rule.y2 * kUnit));
+        painter.drawLine(QPointF(rule.x1 * kUnit, rule.y1 * kUnit),
+                         QPointF(rule.x2 * kUnit, rule.y2 * kUnit));
     }
     painter.setPen(Qt::black);
     // Text goes on its baseline at a place worked out from the layout's own widths (the font's advances,
@@ -84,8 +86,10 @@ void paintPage(QPainter& painter, const engine::LaidOutPage& page, const QRectF&
             for (qsizetype i = 0; i < lines.size(); ++i, top += each) {
                 const double width = engine::textWidth(lines[i].toStdString(), band.fontSize, band.bold);
                 double x = cell.x;
-                if (cell.align == engine::Align::Right) x = cell.x + cell.width - width;
-                else if (cell.align == engine::Align::Center) x = cell.x + (cell.width - width) / 2;
+                if (cell.align == engine::Align::Right)
+                    x = cell.x + cell.width - width;
+                else if (cell.align == engine::Align::Center)
+                    x = cell.x + (cell.width - width) / 2;
                 const double baseline = top * kUnit + (each * kUnit + f.ascent - f.descent) / 2;
                 painter.drawText(QPointF(x * kUnit, baseline), lines[i]);
             }

@@ -49,7 +49,9 @@ PickDialog::PickDialog(const desktop::PickRequest& request, QWidget* parent)
     resize(720, 480);
 }
 
-int PickDialog::toPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int PickDialog::toPixels(int twips) const {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
 
 void PickDialog::fill() {
     const auto& names = request_.fieldNames;
@@ -62,8 +64,10 @@ void PickDialog::fill() {
         headers << QString::fromStdString(caption);
         const int width = i < request_.widths.size() ? request_.widths[i] : 1500;
         field_->addItem(QString::fromStdString(caption), c);
-        if (width <= 0) table_->setColumnHidden(c, true);
-        else table_->setColumnWidth(c, toPixels(width));
+        if (width <= 0)
+            table_->setColumnHidden(c, true);
+        else
+            table_->setColumnWidth(c, toPixels(width));
     }
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(request_.rows.size()));
@@ -71,12 +75,14 @@ void PickDialog::fill() {
         for (int c = 0; c < cols; ++c) {
             const auto& row = request_.rows[r];
             const std::size_t i = static_cast<std::size_t>(c);
-            auto* item = new QTableWidgetItem(QString::fromStdString(i < row.size() ? row[i] : std::string()));
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(i < row.size() ? row[i] : std::string()));
             item->setData(Qt::UserRole, static_cast<qulonglong>(r));
             table_->setItem(static_cast<int>(r), c, item);
         }
     }
-    if (request_.defaultField >= 0 && request_.defaultField < cols) field_->setCurrentIndex(request_.defaultField);
+    if (request_.defaultField >= 0 && request_.defaultField < cols)
+        field_->setCurrentIndex(request_.defaultField);
     filter();
 }
 
@@ -93,8 +99,10 @@ void PickDialog::filter() {
     // The first row that still matches stays chosen, so Enter picks it as the user narrows the list.
     const int current = table_->currentRow();
     if (current < 0 || table_->isRowHidden(current)) {
-        if (firstShown >= 0) table_->selectRow(firstShown);
-        else table_->clearSelection(), table_->setCurrentCell(-1, -1);
+        if (firstShown >= 0)
+            table_->selectRow(firstShown);
+        else
+            table_->clearSelection(), table_->setCurrentCell(-1, -1);
     }
 }
 

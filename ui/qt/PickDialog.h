@@ -15,7 +15,7 @@ namespace hq::ui {
 
 class PickDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PickDialog(const desktop::PickRequest& request, QWidget* parent = nullptr);
 
     // The chosen row's index in the request (after accept), or nothing.
@@ -27,7 +27,7 @@ public:
     // Rows still shown by the filter, as indexes into the request's rows.
     std::vector<std::size_t> shownRows() const;
 
-private:
+  private:
     void fill();
     void filter();
     int toPixels(int twips) const;

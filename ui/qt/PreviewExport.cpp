@@ -1,5 +1,7 @@
 #include "qt/PreviewExport.h"
 
+#include <xlsxwriter.h>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -8,7 +10,6 @@
 #include <QThread>
 #include <map>
 #include <mutex>
-#include <xlsxwriter.h>
 
 #include "platform/engine/RenderedReport.h"
 #include "platform/engine/ReportExport.h"
@@ -31,7 +32,8 @@ void ensureGuiApplication() {
     });
 }
 
-void writePdf(const engine::RenderedReport& report, engine::TargetFile& file, const engine::ExportProgress& progress) {
+void writePdf(const engine::RenderedReport& report, engine::TargetFile& file,
+              const engine::ExportProgress& progress) {
     ensureGuiApplication();
     QPdfWriter writer(QString::fromStdString(file.path()));
     writer.setCreator(QStringLiteral("hqreports"));
@@ -40,7 +42,8 @@ void writePdf(const engine::RenderedReport& report, engine::TargetFile& file, co
     QPainter painter;
     bool first = true, cancelled = false;
     report.forEachPage(1, report.pageCount(), [&](const engine::LaidOutPage& page) {
-        const QPageSize size(QSizeF(page.width, page.height), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        const QPageSize size(QSizeF(page.width, page.height), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
         if (first) {
             writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
             if (!painter.begin(&writer))
@@ -57,12 +60,14 @@ void writePdf(const engine::RenderedReport& report, engine::TargetFile& file, co
     if (cancelled) throw engine::ExportCancelled();
 }
 
-void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, const engine::ExportProgress& progress) {
+void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file,
+               const engine::ExportProgress& progress) {
     const auto& def = report.definition();
     const std::size_t levels = def.groups.size(), n = def.columns.size();
     if (report.recordCount() + 64 >= LXW_ROW_MAX)
-        throw engine::EngineError(engine::kErrExport,
-                                  "The report has more records than one worksheet holds; export it to CSV instead.");
+        throw engine::EngineError(
+            engine::kErrExport,
+            "The report has more records than one worksheet holds; export it to CSV instead.");
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(file.path().c_str(), &options);
@@ -90,9 +95,10 @@ void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, c
     format_set_text_wrap(heading);
     std::map<std::string, std::pair<lxw_format*, lxw_format*>> byFormat;  // plain, bold
     for (const char* f : {"number", "integer", "id", "date"}) {
-        const char* pattern = std::string(f) == "number" ? "#,##0.00" : std::string(f) == "integer" ? "#,##0"
-                              : std::string(f) == "id"   ? "0"
-                                                         : "dd/mm/yyyy";
+        const char* pattern = std::string(f) == "number"    ? "#,##0.00"
+                              : std::string(f) == "integer" ? "#,##0"
+                              : std::string(f) == "id"      ? "0"
+                                                            : "dd/mm/yyyy";
         byFormat[f] = {format(false, pattern), format(true, pattern)};
     }
 
@@ -100,8 +106,10 @@ void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, c
     lxw_row_t row = 0;
     worksheet_write_string(sheet, row++, 0, report.pageTitle().c_str(), title);
     for (const auto& h : report.headings())
-        if (h.find_first_not_of(' ') != std::string::npos) worksheet_write_string(sheet, row++, 0, h.c_str(), nullptr);
-    if (!report.printedOn().empty()) worksheet_write_string(sheet, row++, 0, report.printedOn().c_str(), nullptr);
+        if (h.find_first_not_of(' ') != std::string::npos)
+            worksheet_write_string(sheet, row++, 0, h.c_str(), nullptr);
+    if (!report.printedOn().empty())
+        worksheet_write_string(sheet, row++, 0, report.printedOn().c_str(), nullptr);
     ++row;
     const lxw_row_t headRow = row;
     lxw_col_t col = 0;
@@ -133,7 +141,8 @@ void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, c
                 (line.kind == engine::LineKind::GrandTotal && g == 0))
                 worksheet_write_string(sheet, row, c, line.label.c_str(), bold);
             else if (g < line.groups.size() && !line.groups[g].isNull())
-                worksheet_write_string(sheet, row, c, line.groups[g].toString().c_str(), total ? bold : nullptr);
+                worksheet_write_string(sheet, row, c, line.groups[g].toString().c_str(),
+                                       total ? bold : nullptr);
         }
         for (std::size_t i = 0; i < n; ++i, ++c) {
             const auto& column = def.columns[i];
@@ -147,11 +156,13 @@ void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, c
             if (column.format == "date") {
                 if (const auto d = v.toDate()) {
                     lxw_datetime dt{d->year, d->month, d->day, 0, 0, 0};
-                    worksheet_write_datetime(sheet, row, c, &dt, total ? formats->second.second : formats->second.first);
+                    worksheet_write_datetime(sheet, row, c, &dt,
+                                             total ? formats->second.second : formats->second.first);
                     continue;
                 }
             } else if (formats != byFormat.end() && !(column.format == "id" && v.isText())) {
-                worksheet_write_number(sheet, row, c, v.toDouble(), total ? formats->second.second : formats->second.first);
+                worksheet_write_number(sheet, row, c, v.toDouble(),
+                                       total ? formats->second.second : formats->second.first);
                 continue;
             }
             worksheet_write_string(sheet, row, c, v.toString().c_str(), total ? bold : nullptr);
@@ -167,7 +178,8 @@ void writeXlsx(const engine::RenderedReport& report, engine::TargetFile& file, c
     closer.closed = true;
     const lxw_error err = workbook_close(book);
     if (err != LXW_NO_ERROR)
-        throw engine::EngineError(engine::kErrExport, "Cannot write '" + file.target() + "': " + lxw_strerror(err));
+        throw engine::EngineError(engine::kErrExport,
+                                  "Cannot write '" + file.target() + "': " + lxw_strerror(err));
     if (progress) progress(report.recordCount(), report.recordCount());
 }
 
@@ -190,21 +202,23 @@ void registerExportWriters() {
     engine::registerExportWriter("xlsx", writeXlsx);
 }
 
-void printPages(const desktop::PreviewContent& content, QPrinter& printer, const engine::ExportProgress& progress) {
+void printPages(const desktop::PreviewContent& content, QPrinter& printer,
+                const engine::ExportProgress& progress) {
     const std::size_t count = content.pageCount();
     if (count == 0) return;
     std::size_t first = 0, last = count - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::min<std::size_t>(static_cast<std::size_t>(printer.fromPage()) - 1, last);
-        last = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage())) - 1,
-                                       first, last);
+        last = std::clamp<std::size_t>(
+            static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage())) - 1, first, last);
     }
     printer.setFullPage(true);
     QPainter painter;
     bool started = false, cancelled = false;
     content.forEachPage(first, last, [&](const engine::LaidOutPage& page) {
         if (!started) {
-            printer.setPageOrientation(page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer.setPageOrientation(page.width > page.height ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
             if (!painter.begin(&printer)) throw ExportError("The printer cannot be opened for drawing.");
             started = true;
         } else {

@@ -14,7 +14,7 @@ class QPrinter;
 namespace hq::ui {
 
 class ExportError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
-#include <QRegularExpression>
 #include <QDockWidget>
-#include <QFileInfo>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -92,7 +92,8 @@ void PreviewWindow::buildToolBar() {
     bar->addAction(tr("Close"), QKeySequence(Qt::Key_Escape), this, &QWidget::close);
     bar->addAction(tr("Print..."), QKeySequence::Print, this, &PreviewWindow::print);
     bar->addAction(tr("Page setup..."), this, &PreviewWindow::pageSetup);
-    bar->addAction(tr("Export..."), QKeySequence(Qt::CTRL | Qt::Key_E), this, &PreviewWindow::exportWithDialog);
+    bar->addAction(tr("Export..."), QKeySequence(Qt::CTRL | Qt::Key_E), this,
+                   &PreviewWindow::exportWithDialog);
     bar->addSeparator();
     bar->addAction(tr("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), this, &PreviewWindow::firstPage)
         ->setToolTip(tr("First page"));
@@ -121,8 +122,10 @@ void PreviewWindow::buildToolBar() {
         if (text == tr("Whole page")) return setZoom(ZoomMode::WholePage);
         bool ok = false;
         const int percent = QString(text).remove('%').trimmed().toInt(&ok);
-        if (ok && percent >= 10 && percent <= 800) setZoom(ZoomMode::Percent, percent);
-        else say(tr("Zoom must be a percentage from 10 to 800."));
+        if (ok && percent >= 10 && percent <= 800)
+            setZoom(ZoomMode::Percent, percent);
+        else
+            say(tr("Zoom must be a percentage from 10 to 800."));
     });
     bar->addWidget(zoomBox_);
     bar->addSeparator();
@@ -134,11 +137,16 @@ void PreviewWindow::buildToolBar() {
     bar->addAction(tr("Find next"), QKeySequence::FindNext, this, [this] { findNext(findBox_->text()); });
     auto* focusFind = new QAction(this);
     focusFind->setShortcut(QKeySequence::Find);
-    connect(focusFind, &QAction::triggered, findBox_, [this] { findBox_->setFocus(); findBox_->selectAll(); });
+    connect(focusFind, &QAction::triggered, findBox_, [this] {
+        findBox_->setFocus();
+        findBox_->selectAll();
+    });
     addAction(focusFind);
 }
 
-int PreviewWindow::pageCount() const { return static_cast<int>(content_->pageCount()); }
+int PreviewWindow::pageCount() const {
+    return static_cast<int>(content_->pageCount());
+}
 
 QString PreviewWindow::pageStatus() const {
     return QStringLiteral("page %1 of %2").arg(currentPage()).arg(pageCount());
@@ -175,7 +183,9 @@ void PreviewWindow::setZoom(ZoomMode mode, int percent) {
     applyZoom();
 }
 
-double PreviewWindow::zoom() const { return canvas_->zoom(); }
+double PreviewWindow::zoom() const {
+    return canvas_->zoom();
+}
 
 void PreviewWindow::applyZoom() {
     // The room the sheet has: the viewport less the border round the sheet and, since a zoomed page is
@@ -186,9 +196,15 @@ void PreviewWindow::applyZoom() {
     const double fitWidth = double(view.width() - bar - 2 * kSheetMargin) / sheet.width();
     const double fitHeight = double(view.height() - 2 * kSheetMargin) / sheet.height();
     switch (zoomMode_) {
-        case ZoomMode::FitWidth: canvas_->setZoom(fitWidth); break;
-        case ZoomMode::WholePage: canvas_->setZoom(std::min(fitWidth, fitHeight)); break;
-        case ZoomMode::Percent: canvas_->setZoom(zoomPercent_ / 100.0); break;
+        case ZoomMode::FitWidth:
+            canvas_->setZoom(fitWidth);
+            break;
+        case ZoomMode::WholePage:
+            canvas_->setZoom(std::min(fitWidth, fitHeight));
+            break;
+        case ZoomMode::Percent:
+            canvas_->setZoom(zoomPercent_ / 100.0);
+            break;
     }
 }
 
@@ -204,7 +220,8 @@ CellRef findOnPage(const engine::LaidOutPage& page, const QString& text, CellRef
     for (int b = std::max(0, from.band); b < static_cast<int>(page.bands.size()); ++b) {
         const auto& cells = page.bands[static_cast<std::size_t>(b)].cells;
         for (int c = b == from.band ? from.cell : 0; c < static_cast<int>(cells.size()); ++c)
-            if (QString::fromStdString(cells[static_cast<std::size_t>(c)].text).contains(text, Qt::CaseInsensitive))
+            if (QString::fromStdString(cells[static_cast<std::size_t>(c)].text)
+                    .contains(text, Qt::CaseInsensitive))
                 return {b, c};
     }
     return {};
@@ -216,7 +233,8 @@ bool PreviewWindow::findNext(const QString& text) {
     if (text.isEmpty() || pageCount() == 0) return false;
     // Carry on after the last match of the same text; a new text starts at the top of the page.
     CellRef from{0, 0};
-    if (text.compare(lastSearch_, Qt::CaseInsensitive) == 0 && canvas_->found().valid() && foundPage_ == page_)
+    if (text.compare(lastSearch_, Qt::CaseInsensitive) == 0 && canvas_->found().valid() &&
+        foundPage_ == page_)
         from = {canvas_->found().band, canvas_->found().cell + 1};
     lastSearch_ = text;
     CellRef hit = findOnPage(canvas_->page(), text, from);
@@ -254,7 +272,9 @@ void PreviewWindow::scrollToPoint(const QPointF& at) {
     scroll_->ensureVisible(int(at.x()), int(at.y()), 40, scroll_->viewport()->height() / 3);
 }
 
-bool PreviewWindow::groupsComplete() const { return indexedPages_ >= content_->pageCount(); }
+bool PreviewWindow::groupsComplete() const {
+    return indexedPages_ >= content_->pageCount();
+}
 
 void PreviewWindow::indexSomeGroups() {
     const std::size_t total = content_->pageCount();
@@ -290,7 +310,9 @@ void PreviewWindow::jumpToGroup(QTreeWidgetItem* item) {
     scroll_->verticalScrollBar()->setValue(int(canvas_->rectOf(at).y()) - kSheetMargin);
 }
 
-void PreviewWindow::exportTo(const QString& path) { content_->exportTo(path.toStdString(), {}); }
+void PreviewWindow::exportTo(const QString& path) {
+    content_->exportTo(path.toStdString(), {});
+}
 
 QString PreviewWindow::exportInBackground(const QString& path) {
     struct Progress {
@@ -318,7 +340,8 @@ QString PreviewWindow::exportInBackground(const QString& path) {
         }
         state->finished = true;
     });
-    QProgressDialog dialog(tr("Exporting to %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1000, this);
+    QProgressDialog dialog(tr("Exporting to %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1000,
+                           this);
     dialog.setWindowTitle(windowTitle());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(400);
@@ -424,8 +447,10 @@ void PreviewWindow::print() {
 }
 
 void PreviewWindow::say(const QString& text) {
-    if (text.isEmpty()) statusBar()->clearMessage();
-    else statusBar()->showMessage(text, 8000);
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text, 8000);
 }
 
 }  // namespace hq::ui

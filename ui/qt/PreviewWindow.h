@@ -27,7 +27,7 @@ class PageCanvas;
 
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     PreviewWindow(const QString& caption, std::shared_ptr<const desktop::PreviewContent> content,
                   QWidget* parent = nullptr);
     ~PreviewWindow() override;
@@ -35,8 +35,8 @@ public:
     const desktop::PreviewContent& content() const { return *content_; }
     int pageCount() const;
     int currentPage() const { return page_ + 1; }  // 1-based; 0 when the report has no page
-    QString pageStatus() const;                     // "page n of m"
-    void goToPage(int page);                        // 1-based, clamped
+    QString pageStatus() const;                    // "page n of m"
+    void goToPage(int page);                       // 1-based, clamped
     void firstPage() { goToPage(1); }
     void previousPage() { goToPage(currentPage() - 1); }
     void nextPage() { goToPage(currentPage() + 1); }
@@ -71,10 +71,10 @@ public:
 
     PageCanvas* canvas() const { return canvas_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildToolBar();
     void showPage(int index);
     void applyZoom();

@@ -31,7 +31,8 @@ QWidget* QtDesktop::dialogParent() const {
 
 void QtDesktop::messageBox(const std::string& text, desktop::MessageIcon icon, const std::string& title) {
     QMessageBox box(icon == desktop::MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, dialogParent());
+                    QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    dialogParent());
     // A busy pointer left on by the code that shows the message must not hide the OK button's use.
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -39,14 +40,18 @@ void QtDesktop::messageBox(const std::string& text, desktop::MessageIcon icon, c
     if (wasBusy) QApplication::restoreOverrideCursor();
 }
 
-void QtDesktop::setFocus(forms::Control& control) { control.form().setFocus(control); }
+void QtDesktop::setFocus(forms::Control& control) {
+    control.form().setFocus(control);
+}
 
 void QtDesktop::setMousePointer(desktop::MousePointer pointer) {
     const bool busy = pointer == desktop::MousePointer::Hourglass;
     if (busy == busy_) return;
     busy_ = busy;
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 forms::Form* QtDesktop::activeForm() const {
@@ -69,7 +74,9 @@ void QtDesktop::sendTab() {
     }
 }
 
-void QtDesktop::doEvents() { QCoreApplication::processEvents(); }
+void QtDesktop::doEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtDesktop::showModal(forms::Form& form) {
     if (!form.loaded()) form.load();
@@ -106,8 +113,10 @@ void QtDesktop::showModal(forms::Form& form) {
     } pop{*this, window.get()};
     window->show();
     form.activate();
-    if (modalLoop_) modalLoop_(form, *window);
-    else if (form.loaded()) loop.exec();
+    if (modalLoop_)
+        modalLoop_(form, *window);
+    else if (form.loaded())
+        loop.exec();
 }
 
 desktop::WindowId QtDesktop::openPreview(const std::string& caption,

@@ -6,8 +6,8 @@
 // children (they stay usable and above it); when it closes they are handed over to the desktop and stay
 // open on their own.
 #include <QPointer>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ class FormWindow;
 class PreviewWindow;
 
 class QtDesktop : public desktop::Desktop {
-public:
+  public:
     // Runs in place of the user's event loop while a window is shown modally, after Load and Activate
     // (`hqreports show --script` drives the real window from a script there); showModal returns when it
     // does. Without one the window runs until the model unloads it.
@@ -62,7 +62,7 @@ public:
     PreviewWindow* topPreview() const;
     std::size_t openPreviews() const;
 
-private:
+  private:
     QWidget* dialogParent() const;
     void dropClosed() const;
 

@@ -20,15 +20,18 @@ namespace {
 
 constexpr qreal kSmallestPoint = 6.0;
 constexpr qreal kStep = 0.5;  // points: the largest font that fits is kept
-constexpr int kGap = 2;  // pixels kept free between a widened caption and its neighbour
+constexpr int kGap = 2;       // pixels kept free between a widened caption and its neighbour
 
 bool hasBorder(const forms::Control& c) {
     if (c.kind() == forms::Kind::Frame) return static_cast<const forms::Frame&>(c).borderStyle() != 0;
-    if (c.kind() == forms::Kind::PictureBox) return static_cast<const forms::PictureBox&>(c).borderStyle() != 0;
+    if (c.kind() == forms::Kind::PictureBox)
+        return static_cast<const forms::PictureBox&>(c).borderStyle() != 0;
     return false;
 }
 
-bool isHolderOnly(const forms::Control& c) { return c.isContainer() && !hasBorder(c); }
+bool isHolderOnly(const forms::Control& c) {
+    return c.isContainer() && !hasBorder(c);
+}
 
 bool isCaptioned(const forms::Control& c) {
     using K = forms::Kind;
@@ -36,7 +39,7 @@ bool isCaptioned(const forms::Control& c) {
 }
 
 class Fitter {
-public:
+  public:
     explicit Fitter(FormWindow& window) : window_(window) {
         for (forms::Control* c : window.form().controls()) {
             QWidget* w = window.widgetFor(*c);
@@ -54,7 +57,7 @@ public:
             if (it->control->isContainer()) mask(*it);
     }
 
-private:
+  private:
     struct Shown {
         forms::Control* control;
         QWidget* widget;
@@ -82,7 +85,8 @@ private:
         const QRect g = w->geometry();
         int right = w->parentWidget() ? w->parentWidget()->width() : g.right() + 1;
         for (const auto& other : shown_) {
-            if (other.widget == w || other.widget->parentWidget() != w->parentWidget() || !onShow(other.widget))
+            if (other.widget == w || other.widget->parentWidget() != w->parentWidget() ||
+                !onShow(other.widget))
                 continue;
             for (const QRect& r : takes(other)) {
                 if (r.bottom() < g.top() || r.top() > g.bottom()) continue;  // another row
@@ -99,11 +103,12 @@ private:
         const QRect g = w->geometry();
         int bottom = g.bottom() + 1;
         for (const auto& other : shown_) {
-            if (other.widget == w || other.widget->parentWidget() != w->parentWidget() || !onShow(other.widget))
+            if (other.widget == w || other.widget->parentWidget() != w->parentWidget() ||
+                !onShow(other.widget))
                 continue;
             for (const QRect& r : takes(other)) {
                 if (r.right() < g.left() || r.left() > g.right()) continue;  // other columns
-                if (r.top() <= g.top() || r.top() > g.bottom()) continue;     // not starting inside it
+                if (r.top() <= g.top() || r.top() > g.bottom()) continue;    // not starting inside it
                 bottom = std::min(bottom, r.top());
             }
         }
@@ -156,8 +161,10 @@ private:
         const QRegion region = held(s);
         // With nothing to hold the holder lets every click through.
         s.widget->setAttribute(Qt::WA_TransparentForMouseEvents, region.isEmpty());
-        if (region.isEmpty()) s.widget->clearMask();
-        else s.widget->setMask(region);
+        if (region.isEmpty())
+            s.widget->clearMask();
+        else
+            s.widget->setMask(region);
     }
 
     FormWindow& window_;
@@ -185,6 +192,8 @@ int captionNeed(QWidget& widget) {
     return 0;
 }
 
-void fitToScreen(FormWindow& window) { Fitter(window).run(); }
+void fitToScreen(FormWindow& window) {
+    Fitter(window).run();
+}
 
 }  // namespace hq::ui

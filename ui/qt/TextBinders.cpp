@@ -20,7 +20,9 @@ TextBinder::TextBinder(forms::TextBox& box, FormWindow& window) : ControlBinder(
     });
 }
 
-QLineEdit* TextBinder::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+QLineEdit* TextBinder::lineEdit() const {
+    return static_cast<QLineEdit*>(widget());
+}
 
 void TextBinder::applyValue() {
     const QString text = QString::fromStdString(static_cast<forms::TextBox&>(control_).text());
@@ -56,7 +58,9 @@ LabelBinder::LabelBinder(forms::Label& label, FormWindow& window) : ControlBinde
     setWidget(w);
 }
 
-QLabel* LabelBinder::label() const { return static_cast<QLabel*>(widget()); }
+QLabel* LabelBinder::label() const {
+    return static_cast<QLabel*>(widget());
+}
 
 void LabelBinder::applyCaption() {
     const AccessKeyText text = parseAccessKey(QString::fromStdString(control_.caption()));

@@ -14,11 +14,11 @@ namespace hq::ui {
 
 class TextBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     TextBinder(forms::TextBox& box, FormWindow& window);
     QLineEdit* lineEdit() const;
 
-protected:
+  protected:
     void applyValue() override;
 };
 
@@ -32,7 +32,7 @@ AccessKeyText parseAccessKey(const QString& caption);
 
 class LabelBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     LabelBinder(forms::Label& label, FormWindow& window);
     QLabel* label() const;
     QChar accessKey() const { return key_; }
@@ -40,10 +40,10 @@ public:
     // the focus (nullptr when none).
     forms::Control* buddyControl() const;
 
-protected:
+  protected:
     void applyCaption() override;
 
-private:
+  private:
     void activateKey();
 
     QChar key_;

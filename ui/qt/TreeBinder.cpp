@@ -36,9 +36,15 @@ TreeBinder::TreeBinder(forms::TreeView& tree, FormWindow& window) : ControlBinde
     });
 }
 
-QTreeWidget* TreeBinder::treeWidget() const { return static_cast<QTreeWidget*>(widget()); }
-forms::TreeView& TreeBinder::model() const { return static_cast<forms::TreeView&>(control_); }
-QString TreeBinder::keyOf(QTreeWidgetItem* item) const { return item->data(0, Qt::UserRole).toString(); }
+QTreeWidget* TreeBinder::treeWidget() const {
+    return static_cast<QTreeWidget*>(widget());
+}
+forms::TreeView& TreeBinder::model() const {
+    return static_cast<forms::TreeView&>(control_);
+}
+QString TreeBinder::keyOf(QTreeWidgetItem* item) const {
+    return item->data(0, Qt::UserRole).toString();
+}
 
 QTreeWidgetItem* TreeBinder::item(const std::string& key) const {
     return items_.value(QString::fromStdString(key), nullptr);

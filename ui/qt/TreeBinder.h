@@ -13,17 +13,17 @@ namespace hq::ui {
 
 class TreeBinder : public ControlBinder {
     Q_OBJECT
-public:
+  public:
     TreeBinder(forms::TreeView& tree, FormWindow& window);
     QTreeWidget* treeWidget() const;
     QTreeWidgetItem* item(const std::string& key) const;
     // The image index the node shows now (0 none, 1 normal, 2 opened or selected).
     static int shownImage(const forms::TreeNode& node, bool selected);
 
-protected:
+  protected:
     void applyContent() override;
 
-private:
+  private:
     forms::TreeView& model() const;
     void rebuild();
     void refreshNodes();

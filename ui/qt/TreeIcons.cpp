@@ -58,8 +58,10 @@ QIcon draw(int index) {
         QPixmap pm = canvas(scale);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
-        if (index == 1) drawClosed(p);
-        else drawOpened(p);
+        if (index == 1)
+            drawClosed(p);
+        else
+            drawOpened(p);
         p.end();
         icon.addPixmap(pm);
     }

@@ -20,7 +20,7 @@ struct Parameter {
 };
 
 class Command {
-public:
+  public:
     Command(std::shared_ptr<Connection> connection, std::string procedureName);
 
     void addParameter(std::string name, ParameterDirection direction, Value value = {});
@@ -32,7 +32,7 @@ public:
     std::vector<Parameter>& parameters() { return parameters_; }
     Connection& connection() { return *connection_; }
 
-private:
+  private:
     std::shared_ptr<Connection> connection_;
     std::string procedureName_;
     std::vector<Parameter> parameters_;

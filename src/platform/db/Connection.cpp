@@ -28,7 +28,8 @@ std::unique_ptr<Recordset> Connection::execute(std::string_view sql, CursorType 
     return executeNative(dialect().translate(sql), cursor, params);
 }
 
-std::unique_ptr<Recordset> Connection::executeNative(std::string_view, CursorType, const std::vector<Value>&) {
+std::unique_ptr<Recordset> Connection::executeNative(std::string_view, CursorType,
+                                                     const std::vector<Value>&) {
     requireOpen();
     throw DbError(kErrProvider, kSqliteSource, "The connection cannot run queries.");
 }
@@ -61,7 +62,8 @@ std::shared_ptr<Connection> Connection::open(const std::string& target, const Op
     return OdbcConnection::open(target.substr(5), options);
 #else
     (void)options;
-    throw DbError(kErrOpen, kSqliteSource, "This build reaches no database server: it was built without ODBC.");
+    throw DbError(kErrOpen, kSqliteSource,
+                  "This build reaches no database server: it was built without ODBC.");
 #endif
 }
 

@@ -5,7 +5,9 @@
 
 namespace hq {
 
-bool Date::isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool Date::isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int Date::daysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -13,7 +15,9 @@ int Date::daysInMonth(int y, int m) {
     return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
 }
 
-bool Date::isValid() const { return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month); }
+bool Date::isValid() const {
+    return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);
+}
 
 std::optional<Date> Date::fromIso(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -26,7 +30,8 @@ std::optional<Date> Date::fromIso(std::string_view text) {
         return true;
     };
     Date d;
-    if (!digits(0, 4, d.year) || !digits(5, 2, d.month) || !digits(8, 2, d.day) || !d.isValid()) return std::nullopt;
+    if (!digits(0, 4, d.year) || !digits(5, 2, d.month) || !digits(8, 2, d.day) || !d.isValid())
+        return std::nullopt;
     return d;
 }
 
@@ -63,7 +68,8 @@ std::string Date::format(std::string_view pattern) const {
 
 long Date::serial() const {
     using namespace std::chrono;
-    const sys_days days{std::chrono::year{year} / std::chrono::month{unsigned(month)} / std::chrono::day{unsigned(day)}};
+    const sys_days days{std::chrono::year{year} / std::chrono::month{unsigned(month)} /
+                        std::chrono::day{unsigned(day)}};
     return long(days.time_since_epoch().count());
 }
 

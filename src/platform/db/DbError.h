@@ -6,10 +6,13 @@
 namespace hq::db {
 
 class DbError : public std::runtime_error {
-public:
+  public:
     DbError(long number, std::string source, std::string description, std::string notice = {})
-        : std::runtime_error(description), number_(number), source_(std::move(source)),
-          description_(std::move(description)), notice_(std::move(notice)) {}
+        : std::runtime_error(description),
+          number_(number),
+          source_(std::move(source)),
+          description_(std::move(description)),
+          notice_(std::move(notice)) {}
 
     long number() const { return number_; }
     const std::string& source() const { return source_; }
@@ -17,7 +20,7 @@ public:
     // What the user is told about this failure, once, besides the error log; empty when the log is enough.
     const std::string& notice() const { return notice_; }
 
-private:
+  private:
     long number_;
     std::string source_;
     std::string description_;

@@ -44,7 +44,9 @@ class PostgreSqlDialect final : public Dialect {
   public:
     DialectKind kind() const override { return DialectKind::PostgreSql; }
     const char* name() const override { return "PostgreSQL"; }
-    std::string translate(std::string_view serverSql) const override { return translateToPostgreSql(serverSql); }
+    std::string translate(std::string_view serverSql) const override {
+        return translateToPostgreSql(serverSql);
+    }
     std::string quoteIdentifier(std::string_view name) const override {
         std::string folded(name);
         for (char& c : folded)
@@ -62,7 +64,8 @@ class PostgreSqlDialect final : public Dialect {
     }
     // A sub-select in FROM needs a name on PostgreSQL.
     std::string noRowsSelect(const std::string& fromBody) const override {
-        return "SELECT * FROM " + fromBody + (fromBody.rfind('(', 0) == 0 ? " AS hq_columns" : "") + " LIMIT 0";
+        return "SELECT * FROM " + fromBody + (fromBody.rfind('(', 0) == 0 ? " AS hq_columns" : "") +
+               " LIMIT 0";
     }
 };
 
@@ -84,7 +87,8 @@ class SqlServerDialect final : public Dialect {
             if (c != '-') compact += c;
         return "'" + compact + "'";
     }
-    std::string pageClause(const std::string& limit, const std::string& offset, bool hasOrderBy) const override {
+    std::string pageClause(const std::string& limit, const std::string& offset,
+                           bool hasOrderBy) const override {
         // OFFSET .. FETCH needs an ORDER BY; without one the order is the server's, as it is elsewhere.
         return std::string(hasOrderBy ? "" : " ORDER BY (SELECT NULL)") + " OFFSET " + offset +
                " ROWS FETCH NEXT " + limit + " ROWS ONLY";

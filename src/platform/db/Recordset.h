@@ -15,7 +15,7 @@ namespace hq::db {
 enum class CursorType { ForwardOnly, Keyset };
 
 class Recordset {
-public:
+  public:
     virtual ~Recordset() = default;
 
     virtual bool eof() const = 0;

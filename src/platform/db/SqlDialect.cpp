@@ -77,7 +77,8 @@ class Rewriter {
         // after "as" names a result column and keeps its spelling.
         if (target_ == Target::PostgreSql)
             for (int p = 0; p < count(); ++p)
-                if (kind(p) == SqlTokenKind::QuotedName && word(p - 1) != "as") tok(p).text = lowered(tok(p).text);
+                if (kind(p) == SqlTokenKind::QuotedName && word(p - 1) != "as")
+                    tok(p).text = lowered(tok(p).text);
         std::string out;
         for (const auto& t : tokens_) out += t.text;
         return out;

@@ -11,8 +11,8 @@ std::string translateToSqlite(std::string_view serverSql);
 
 // The same texts for PostgreSQL: isnull becomes coalesce, "+" on text becomes "||", top becomes limit, the
 // server's type names become PostgreSQL's, quoted names fold to lower case as unquoted ones do. The functions
-// the texts call that PostgreSQL lacks (getdate, len, charindex, hq_left, hq_right, hq_replace, hq_dateadd, hq_isodate)
-// are created with the schema (db/postgresql/schema.sql).
+// the texts call that PostgreSQL lacks (getdate, len, charindex, hq_left, hq_right, hq_replace, hq_dateadd,
+// hq_isodate) are created with the schema (db/postgresql/schema.sql).
 std::string translateToPostgreSql(std::string_view serverSql);
 
 }  // namespace hq::db

@@ -79,7 +79,8 @@ SqliteConnection::~SqliteConnection() {
 std::shared_ptr<Connection> Connection::openSqlite(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        throw DbError(kErrOpen, kSqliteSource, "The database path '" + path + "' is a directory, not a file.");
+        throw DbError(kErrOpen, kSqliteSource,
+                      "The database path '" + path + "' is a directory, not a file.");
     }
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw DbError(kErrOpen, kSqliteSource, "The database file '" + path + "' does not exist.");

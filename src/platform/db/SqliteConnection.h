@@ -16,7 +16,8 @@ class SqliteConnection final : public Connection {
 
     bool isOpen() const override { return db_ != nullptr; }
     const Dialect& dialect() const override { return sqliteDialect(); }
-    std::unique_ptr<Recordset> executeNative(std::string_view sql, CursorType cursor = CursorType::ForwardOnly,
+    std::unique_ptr<Recordset> executeNative(std::string_view sql,
+                                             CursorType cursor = CursorType::ForwardOnly,
                                              const std::vector<Value>& params = {}) override;
     std::unique_ptr<Statement> prepare(std::string_view sql) override;
     void callProcedure(const std::string& name, std::vector<Parameter>& params) override;

@@ -23,8 +23,8 @@ struct Guard {
     Clock::time_point started;  // when the running statement was first stepped
     bool running = false;
     std::atomic<Stop> stop{Stop::None};  // interrupt() may be called from another thread
-    bool busyFailed = false;  // a lock was waited for in vain and no query has got through since
-    bool waitedNow = false;   // the last busy failure waited (it is the first of its kind)
+    bool busyFailed = false;             // a lock was waited for in vain and no query has got through since
+    bool waitedNow = false;              // the last busy failure waited (it is the first of its kind)
     Clock::time_point busySince;
 };
 
@@ -162,8 +162,8 @@ DbError guardedError(sqlite3* db, std::string description, const char* source) {
         if (guard) guard->stop = Stop::None;
         if (why == Stop::TimeLimit) {
             const std::string limit = seconds(guard->limits.timeLimit);
-            return DbError(kErrTimeout, source, "The query ran longer than " + limit + " and was stopped: " +
-                                                    description,
+            return DbError(kErrTimeout, source,
+                           "The query ran longer than " + limit + " and was stopped: " + description,
                            "The query took longer than " + limit + " and was stopped.");
         }
         return DbError(kErrInterrupted, source, "The query was stopped: " + description);

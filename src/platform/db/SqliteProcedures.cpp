@@ -34,8 +34,8 @@ Parameter* findParameter(std::vector<Parameter>& params, std::string_view name) 
 Parameter& requireParameter(std::vector<Parameter>& params, std::string_view name) {
     if (auto* p = findParameter(params, name)) return *p;
     throw DbError(kErrProvider, "spGetAllSubDepartments",
-                          "Procedure or function 'spGetAllSubDepartments' expects parameter '" +
-                              std::string(name) + "', which was not supplied.");
+                  "Procedure or function 'spGetAllSubDepartments' expects parameter '" + std::string(name) +
+                      "', which was not supplied.");
 }
 
 void spGetAllSubDepartments(Connection& connection, std::vector<Parameter>& params) {
@@ -50,9 +50,8 @@ void spGetAllSubDepartments(Connection& connection, std::vector<Parameter>& para
 
 std::string subDepartmentList(Connection& connection, long departmentId, long companyId,
                               std::size_t maxChars) {
-    auto rs = connection.executeNative(
-        kSubDepartmentsSql, CursorType::ForwardOnly,
-        {Value(departmentId), Value(companyId), Value(companyId)});
+    auto rs = connection.executeNative(kSubDepartmentsSql, CursorType::ForwardOnly,
+                                       {Value(departmentId), Value(companyId), Value(companyId)});
     std::string list;
     for (; !rs->eof(); rs->moveNext()) {
         const std::string id = rs->field(0).toString();

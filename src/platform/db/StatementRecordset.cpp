@@ -76,7 +76,8 @@ class StatementRecordset final : public Recordset {
         return DbError(kErrEof, source_, "There is no current record: the result set is at its end.");
     }
     DbError noSuchIndex(int index) const {
-        return DbError(kErrNoSuchField, source_, "Field index " + std::to_string(index) + " is out of range.");
+        return DbError(kErrNoSuchField, source_,
+                       "Field index " + std::to_string(index) + " is out of range.");
     }
 
     std::unique_ptr<Statement> statement_;

@@ -12,7 +12,7 @@
 namespace hq::db {
 
 class Value {
-public:
+  public:
     Value() = default;  // Null
     Value(std::nullptr_t) {}
     Value(int v) : data_(static_cast<std::int64_t>(v)) {}
@@ -50,7 +50,7 @@ public:
 
     const auto& raw() const { return data_; }
 
-private:
+  private:
     std::variant<std::monostate, std::int64_t, double, std::string> data_;
 };
 

@@ -14,7 +14,6 @@
 namespace hq::engine {
 namespace {
 
-
 std::vector<formula::CatalogColumn> columnsOf(Statement& stmt) {
     std::vector<formula::CatalogColumn> columns;
     for (int i = 0; i < stmt.columnCount(); ++i)

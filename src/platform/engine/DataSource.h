@@ -20,7 +20,8 @@ namespace hq::engine {
 class DataSource {
   public:
     // Reads the fields of every table (or of the procedure's result) from the database.
-    DataSource(db::Connection& db, const ReportDefinition& definition, const std::filesystem::path& procedurePath);
+    DataSource(db::Connection& db, const ReportDefinition& definition,
+               const std::filesystem::path& procedurePath);
 
     const formula::Catalog& catalog() const { return catalog_; }
     // The FROM clause body: "a" AS "a" INNER JOIN "b" AS "b" ON (...), or (SELECT ...) AS "proc".

@@ -1,9 +1,9 @@
 #include "platform/engine/EngineSettings.h"
 
-#include "platform/engine/DataFolder.h"
-
 #include <cctype>
 #include <cstdlib>
+
+#include "platform/engine/DataFolder.h"
 
 namespace hq::engine {
 namespace {

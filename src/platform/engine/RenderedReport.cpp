@@ -18,9 +18,9 @@ constexpr double kHeadingSize = 8, kHeadingHeight = 11;
 constexpr double kBodySize = 8, kLineHeight = 11.5;
 constexpr double kCaptionLineHeight = 10;
 constexpr double kFooterSize = 7, kFooterHeight = 16;
-constexpr double kColumnGap = 6;     // between two columns
-constexpr double kCharWidth = 0.5;   // a report file's column width of one character, in ems
-constexpr double kLevelIndent = 8;   // a group header per level
+constexpr double kColumnGap = 6;    // between two columns
+constexpr double kCharWidth = 0.5;  // a report file's column width of one character, in ems
+constexpr double kLevelIndent = 8;  // a group header per level
 constexpr int kCaptionMaxLines = 3;
 constexpr std::string_view kStampMark = " - Printed on ";
 
@@ -45,12 +45,15 @@ std::size_t firstChange(const std::vector<db::Value>& a, const std::vector<db::V
 
 std::string replaceValue(const std::string& pattern, const std::string& value) {
     std::string out = pattern;
-    for (auto pos = out.find("{value}"); pos != std::string::npos; pos = out.find("{value}", pos + value.size()))
+    for (auto pos = out.find("{value}"); pos != std::string::npos;
+         pos = out.find("{value}", pos + value.size()))
         out.replace(pos, 7, value);
     return out;
 }
 
-bool isFigure(const std::string& format) { return format == "integer" || format == "number" || format == "id"; }
+bool isFigure(const std::string& format) {
+    return format == "integer" || format == "number" || format == "id";
+}
 
 Align alignOf(const std::string& align) {
     return align == "right" ? Align::Right : align == "center" ? Align::Center : Align::Left;
@@ -69,21 +72,25 @@ struct RenderedReport::Layout {
     double bodyTop = 0, bodyBottom = 0;
     double lineHeight = kLineHeight, bodySize = kBodySize;
     long linesPerPage = 1;
-    std::vector<bool> footerShown;  // per group level
-    std::vector<long> breakRows;    // rows where a group begins (row 0 first)
-    std::vector<long> extraBefore;  // group lines up to and including each break row's block
+    std::vector<bool> footerShown;          // per group level
+    std::vector<long> breakRows;            // rows where a group begins (row 0 first)
+    std::vector<long> extraBefore;          // group lines up to and including each break row's block
     std::vector<RenderedReport::Row> head;  // the first rows, read in the same pass: page 1 needs none
     long totalLines = 0;
     int pageCount = 1;
 
     long footersFrom(std::size_t level) const {
-        return static_cast<long>(std::count(footerShown.begin() + static_cast<long>(level), footerShown.end(), true));
+        return static_cast<long>(
+            std::count(footerShown.begin() + static_cast<long>(level), footerShown.end(), true));
     }
 };
 
 RenderedReport::RenderedReport(std::shared_ptr<const ReportQuery> query, std::string title,
                                ReportQuery::Summary summary)
-    : query_(std::move(query)), title_(std::move(title)), recordCount_(summary.count), summary_(std::move(summary)) {}
+    : query_(std::move(query)),
+      title_(std::move(title)),
+      recordCount_(summary.count),
+      summary_(std::move(summary)) {}
 
 std::string RenderedReport::pageTitle() const {
     const auto at = title_.rfind(kStampMark);
@@ -103,7 +110,8 @@ std::vector<std::string> RenderedReport::headings() const {
 
 std::vector<std::string> RenderedReport::captions() const {
     std::vector<std::string> out;
-    for (const auto& c : definition().columns) out.push_back(expandParameters(c.caption, query_->parameters()));
+    for (const auto& c : definition().columns)
+        out.push_back(expandParameters(c.caption, query_->parameters()));
     return out;
 }
 
@@ -118,8 +126,9 @@ std::vector<std::string> RenderedReport::groupCaptions() const {
             caption = g.field;
             const auto dot = caption.find_last_of(".;");
             if (dot != std::string::npos) caption = caption.substr(dot + 1);
-            caption.erase(std::remove_if(caption.begin(), caption.end(), [](char c) { return c == '{' || c == '}'; }),
-                          caption.end());
+            caption.erase(
+                std::remove_if(caption.begin(), caption.end(), [](char c) { return c == '{' || c == '}'; }),
+                caption.end());
         }
         out.push_back(caption);
     }
@@ -155,7 +164,8 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
             std::string widest = "-" + formatValue(db::Value(magnitude[i]), c.format);
             for (const auto& t : def.totals)
                 if (t.column == c.name && t.function == "count")
-                    widest = std::max(widest, formatValue(db::Value(static_cast<long long>(recordCount_)), "integer"),
+                    widest = std::max(widest,
+                                      formatValue(db::Value(static_cast<long long>(recordCount_)), "integer"),
                                       [](const auto& a, const auto& b) { return a.size() < b.size(); });
             w = std::max(w, textWidth(widest, kBodySize, true) + 1);
         } else if (c.format == "date") {
@@ -165,7 +175,8 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
         std::size_t pos = 0;
         while (pos <= caps[i].size()) {
             const auto blank = std::min(caps[i].find(' ', pos), caps[i].size());
-            longestWord = std::max(longestWord, textWidth(caps[i].substr(pos, blank - pos), kBodySize, true) + 1);
+            longestWord =
+                std::max(longestWord, textWidth(caps[i].substr(pos, blank - pos), kBodySize, true) + 1);
             pos = blank + 1;
         }
         natural[i] = std::max(w, std::min(longestWord, 30 * kCharWidth * kBodySize));
@@ -203,8 +214,9 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
         l->align.push_back(alignOf(def.columns[i].align));
         x += (natural[i] + kColumnGap) * l->scale;
         l->captions.push_back(wrap(caps[i], l->w.back(), l->bodySize, true, kCaptionMaxLines));
-        l->captionLines =
-            std::max(l->captionLines, static_cast<int>(std::count(l->captions.back().begin(), l->captions.back().end(), '\n')) + 1);
+        l->captionLines = std::max(
+            l->captionLines,
+            static_cast<int>(std::count(l->captions.back().begin(), l->captions.back().end(), '\n')) + 1);
     }
     for (const auto& h : headings())
         if (h.find_first_not_of(' ') != std::string::npos) l->headings.push_back(h);
@@ -212,7 +224,8 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
     l->bodyTop = l->margin + kTitleHeight + kHeadingHeight * static_cast<double>(l->headings.size()) + 6 +
                  kCaptionLineHeight * l->scale * l->captionLines + 4;
     l->bodyBottom = l->height - l->margin - kFooterHeight;
-    l->linesPerPage = std::max(1L, static_cast<long>(std::floor((l->bodyBottom - l->bodyTop) / l->lineHeight)));
+    l->linesPerPage =
+        std::max(1L, static_cast<long>(std::floor((l->bodyBottom - l->bodyTop) / l->lineHeight)));
     if (def.rowsPerPage > 0) l->linesPerPage = std::min<long>(l->linesPerPage, def.rowsPerPage);
 
     // Where groups begin: one pass over the rows in report order, which keeps the rows of the first page so
@@ -250,15 +263,19 @@ std::shared_ptr<const RenderedReport::Layout> RenderedReport::layout() const {
     return layout_;
 }
 
-int RenderedReport::pageCount() const { return layout()->pageCount; }
+int RenderedReport::pageCount() const {
+    return layout()->pageCount;
+}
 
 std::vector<std::string> RenderedReport::formatRow(const std::vector<db::Value>& values) const {
     std::vector<std::string> cells;
-    for (std::size_t i = 0; i < values.size(); ++i) cells.push_back(formatValue(values[i], definition().columns[i].format));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        cells.push_back(formatValue(values[i], definition().columns[i].format));
     return cells;
 }
 
-std::vector<db::Value> RenderedReport::subtotals(std::size_t level, const std::vector<db::Value>& keys) const {
+std::vector<db::Value> RenderedReport::subtotals(std::size_t level,
+                                                 const std::vector<db::Value>& keys) const {
     std::lock_guard lock(mutex_);
     auto [it, fresh] = subtotals_.try_emplace(level);
     if (fresh) {
@@ -266,7 +283,8 @@ std::vector<db::Value> RenderedReport::subtotals(std::size_t level, const std::v
         while (stmt->step()) {
             std::vector<db::Value> k, sums;
             for (std::size_t i = 0; i <= level; ++i) k.push_back(stmt->value(static_cast<int>(i)));
-            for (int i = static_cast<int>(level) + 1; i < stmt->columnCount(); ++i) sums.push_back(stmt->value(i));
+            for (int i = static_cast<int>(level) + 1; i < stmt->columnCount(); ++i)
+                sums.push_back(stmt->value(i));
             it->second.emplace(keyText(k, level), std::move(sums));
         }
     }
@@ -277,11 +295,14 @@ std::vector<db::Value> RenderedReport::subtotals(std::size_t level, const std::v
 ReportLine RenderedReport::footer(std::size_t level, const Row& row) const {
     const auto& group = definition().groups[level];
     const std::size_t n = definition().columns.size();
-    ReportLine line{LineKind::GroupFooter, static_cast<int>(level),
-                    replaceValue(group.footer.empty() ? std::string("Total {value}") : group.footer,
-                                 row.keys[level].toString()),
-                    std::vector<std::string>(n), std::vector<db::Value>(n),
-                    std::vector<db::Value>(row.keys.begin(), row.keys.begin() + static_cast<long>(level) + 1)};
+    ReportLine line{
+        LineKind::GroupFooter,
+        static_cast<int>(level),
+        replaceValue(group.footer.empty() ? std::string("Total {value}") : group.footer,
+                     row.keys[level].toString()),
+        std::vector<std::string>(n),
+        std::vector<db::Value>(n),
+        std::vector<db::Value>(row.keys.begin(), row.keys.begin() + static_cast<long>(level) + 1)};
     const auto sums = group.subtotals.empty() ? std::vector<db::Value>() : subtotals(level, row.keys);
     for (std::size_t i = 0; i < group.subtotals.size() && i < sums.size(); ++i) {
         const auto* column = definition().column(group.subtotals[i]);
@@ -294,7 +315,8 @@ ReportLine RenderedReport::footer(std::size_t level, const Row& row) const {
 
 ReportLine RenderedReport::grandTotal() const {
     const std::size_t n = definition().columns.size();
-    ReportLine line{LineKind::GrandTotal, 0, "Grand Total", std::vector<std::string>(n), std::vector<db::Value>(n), {}};
+    ReportLine line{LineKind::GrandTotal,      0, "Grand Total", std::vector<std::string>(n),
+                    std::vector<db::Value>(n), {}};
     const auto& values = summary_.totals;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto& total = definition().totals[i];
@@ -315,7 +337,8 @@ class RenderedReport::LineReader {
         // The first rows were read with the layout: a range inside them needs no query.
         auto layout = report.layout();
         const auto held = static_cast<long>(layout->head.size());
-        if (firstRow == 0 && held > 0 && ((rowLimit >= 0 && rowLimit <= held) || held == report.recordCount_)) {
+        if (firstRow == 0 && held > 0 &&
+            ((rowLimit >= 0 && rowLimit <= held) || held == report.recordCount_)) {
             head_ = std::move(layout);
             headEnd_ = rowLimit < 0 ? held : std::min(rowLimit, held);
             return;
@@ -358,9 +381,13 @@ class RenderedReport::LineReader {
                 if (!def.groups[level].footer.empty() || !def.groups[level].subtotals.empty())
                     queue_.push_back(report_.footer(level, *previous_));
         for (std::size_t level = opens; level < levels; ++level)
-            queue_.push_back({LineKind::GroupHeader, static_cast<int>(level),
-                              replaceValue(def.groups[level].header, row.keys[level].toString()), {}, {},
-                              std::vector<db::Value>(row.keys.begin(), row.keys.begin() + static_cast<long>(level) + 1)});
+            queue_.push_back(
+                {LineKind::GroupHeader,
+                 static_cast<int>(level),
+                 replaceValue(def.groups[level].header, row.keys[level].toString()),
+                 {},
+                 {},
+                 std::vector<db::Value>(row.keys.begin(), row.keys.begin() + static_cast<long>(level) + 1)});
         queue_.push_back({LineKind::Detail, 0, "", report_.formatRow(row.values), row.values, row.keys});
         previous_ = std::move(row);
     }
@@ -377,7 +404,8 @@ class RenderedReport::LineReader {
         const std::size_t columns = def.columns.size(), levels = def.groups.size();
         row.values.reserve(columns);
         for (std::size_t i = 0; i < columns; ++i) row.values.push_back(stmt_->value(static_cast<int>(i)));
-        for (std::size_t i = 0; i < levels; ++i) row.keys.push_back(stmt_->value(static_cast<int>(columns + i)));
+        for (std::size_t i = 0; i < levels; ++i)
+            row.keys.push_back(stmt_->value(static_cast<int>(columns + i)));
         return true;
     }
 
@@ -406,8 +434,10 @@ std::vector<ReportLine> RenderedReport::lines(long first, long count) const {
     long lo = 0, hi = recordCount_ - 1;
     while (lo < hi) {
         const long mid = (lo + hi + 1) / 2;
-        if (firstLineOfRow(mid) <= first) lo = mid;
-        else hi = mid - 1;
+        if (firstLineOfRow(mid) <= first)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     LineReader reader(*this, lo, count + 1);
     ReportLine line;
@@ -425,9 +455,12 @@ ReportPage RenderedReport::page(int number) const {
     return {number, l.pageCount, lines((number - 1) * l.linesPerPage, l.linesPerPage)};
 }
 
-LaidOutPage RenderedReport::layoutPage(int number) const { return compose(number, page(number).lines); }
+LaidOutPage RenderedReport::layoutPage(int number) const {
+    return compose(number, page(number).lines);
+}
 
-void RenderedReport::forEachPage(int first, int last, const std::function<bool(const LaidOutPage&)>& visit) const {
+void RenderedReport::forEachPage(int first, int last,
+                                 const std::function<bool(const LaidOutPage&)>& visit) const {
     const auto held = layout();
     const auto& l = *held;
     first = std::max(first, 1);
@@ -441,8 +474,10 @@ void RenderedReport::forEachPage(int first, int last, const std::function<bool(c
     long lo = 0, hi = recordCount_ - 1;
     while (lo < hi) {
         const long mid = (lo + hi + 1) / 2;
-        if (firstLineOfRow(mid) <= firstLine) lo = mid;
-        else hi = mid - 1;
+        if (firstLineOfRow(mid) <= firstLine)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     LineReader reader(*this, lo, -1);
     ReportLine line;
@@ -485,28 +520,34 @@ LaidOutPage RenderedReport::compose(int number, const std::vector<ReportLine>& l
     page.height = l.height;
     const double left = l.margin, right = l.width - l.margin, content = right - left;
     double y = l.margin;
-    auto spanning = [&](BandKind kind, double height, double size, bool bold, const std::string& text, Align align) {
+    auto spanning = [&](BandKind kind, double height, double size, bool bold, const std::string& text,
+                        Align align) {
         PageBand band{kind, y, height, size, bold, 0, {}};
         band.cells.push_back({left, content, elide(text, content, size, bold), align, -1});
         page.bands.push_back(std::move(band));
         y += height;
     };
     spanning(BandKind::Title, kTitleHeight, kTitleSize, true, pageTitle(), Align::Left);
-    for (const auto& h : l.headings) spanning(BandKind::Heading, kHeadingHeight, kHeadingSize, false, h, Align::Left);
+    for (const auto& h : l.headings)
+        spanning(BandKind::Heading, kHeadingHeight, kHeadingSize, false, h, Align::Left);
     y += 6;
-    PageBand captions{BandKind::Captions, y, kCaptionLineHeight * l.scale * l.captionLines, l.bodySize, true, 0, {}};
-    for (std::size_t i = 0; i < l.x.size(); ++i) captions.cells.push_back({l.x[i], l.w[i], l.captions[i], l.align[i], static_cast<int>(i)});
+    PageBand captions{
+        BandKind::Captions, y, kCaptionLineHeight * l.scale * l.captionLines, l.bodySize, true, 0, {}};
+    for (std::size_t i = 0; i < l.x.size(); ++i)
+        captions.cells.push_back({l.x[i], l.w[i], l.captions[i], l.align[i], static_cast<int>(i)});
     page.bands.push_back(std::move(captions));
     y += page.bands.back().height + 2;
     page.rules.push_back({left, y, right, y, 0.8});
     y = l.bodyTop;
 
     for (const auto& line : lines) {
-        PageBand band{BandKind::Detail, y, l.lineHeight, l.bodySize, line.kind != LineKind::Detail, line.level, {}};
+        PageBand band{BandKind::Detail, y, l.lineHeight, l.bodySize, line.kind != LineKind::Detail,
+                      line.level,       {}};
         if (line.kind == LineKind::GroupHeader) {
             band.kind = BandKind::GroupHeader;
             const double indent = kLevelIndent * line.level;
-            band.cells.push_back({left + indent, content - indent, elide(line.label, content - indent, l.bodySize, true), Align::Left, -1});
+            band.cells.push_back({left + indent, content - indent,
+                                  elide(line.label, content - indent, l.bodySize, true), Align::Left, -1});
         } else {
             band.kind = line.kind == LineKind::Detail        ? BandKind::Detail
                         : line.kind == LineKind::GroupFooter ? BandKind::GroupFooter
@@ -515,10 +556,12 @@ LaidOutPage RenderedReport::compose(int number, const std::vector<ReportLine>& l
             for (std::size_t i = 0; i < l.x.size() && i < line.cells.size(); ++i) {
                 if (line.kind != LineKind::Detail && line.cells[i].empty()) continue;
                 firstValue = std::min(firstValue, i);
-                band.cells.push_back({l.x[i], l.w[i], elide(line.cells[i], l.w[i], l.bodySize, band.bold), l.align[i], static_cast<int>(i)});
+                band.cells.push_back({l.x[i], l.w[i], elide(line.cells[i], l.w[i], l.bodySize, band.bold),
+                                      l.align[i], static_cast<int>(i)});
                 if (line.kind != LineKind::Detail) {
                     const double ry = y + 0.5;
-                    page.rules.push_back({l.x[i], ry, l.x[i] + l.w[i], ry, line.kind == LineKind::GrandTotal ? 0.8 : 0.4});
+                    page.rules.push_back(
+                        {l.x[i], ry, l.x[i] + l.w[i], ry, line.kind == LineKind::GrandTotal ? 0.8 : 0.4});
                 }
             }
             if (line.kind != LineKind::Detail) {
@@ -527,20 +570,24 @@ LaidOutPage RenderedReport::compose(int number, const std::vector<ReportLine>& l
                 const double end = firstValue < l.x.size() ? l.x[firstValue] - kColumnGap * l.scale : right;
                 const double width = std::max(0.0, end - left - indent);
                 band.cells.insert(band.cells.begin(),
-                                  PageCell{left + indent, width, elide(line.label, width, l.bodySize, true), Align::Left, -1});
+                                  PageCell{left + indent, width, elide(line.label, width, l.bodySize, true),
+                                           Align::Left, -1});
             }
         }
         page.bands.push_back(std::move(band));
         y += l.lineHeight;
     }
-    if (recordCount_ == 0) spanning(BandKind::Note, l.lineHeight, l.bodySize, false, "No records selected.", Align::Left);
+    if (recordCount_ == 0)
+        spanning(BandKind::Note, l.lineHeight, l.bodySize, false, "No records selected.", Align::Left);
 
     const double footerY = l.height - l.margin - kFooterHeight + 4;
     page.rules.push_back({left, footerY, right, footerY, 0.5});
     PageBand footer{BandKind::Footer, footerY + 2, kFooterHeight - 6, kFooterSize, false, 0, {}};
     const std::string pageText = "Page " + std::to_string(number) + " of " + std::to_string(l.pageCount);
     const double pageWidth = textWidth(pageText, kFooterSize, false) + 1;
-    footer.cells.push_back({left, content - pageWidth - kColumnGap, elide(printedOn(), content - pageWidth - kColumnGap, kFooterSize, false), Align::Left, -1});
+    footer.cells.push_back({left, content - pageWidth - kColumnGap,
+                            elide(printedOn(), content - pageWidth - kColumnGap, kFooterSize, false),
+                            Align::Left, -1});
     footer.cells.push_back({right - pageWidth, pageWidth, pageText, Align::Right, -1});
     page.bands.push_back(std::move(footer));
     return page;

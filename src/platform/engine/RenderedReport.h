@@ -24,11 +24,11 @@ enum class LineKind { GroupHeader, Detail, GroupFooter, GrandTotal };
 
 struct ReportLine {
     LineKind kind = LineKind::Detail;
-    int level = 0;                    // group level for headers and footers
-    std::string label;                // header or footer text
-    std::vector<std::string> cells;   // formatted, one per column; empty where a footer has no subtotal
-    std::vector<db::Value> values;    // the same unformatted (Null where a cell is empty)
-    std::vector<db::Value> groups;    // the group values the line belongs to, outermost first
+    int level = 0;                   // group level for headers and footers
+    std::string label;               // header or footer text
+    std::vector<std::string> cells;  // formatted, one per column; empty where a footer has no subtotal
+    std::vector<db::Value> values;   // the same unformatted (Null where a cell is empty)
+    std::vector<db::Value> groups;   // the group values the line belongs to, outermost first
 };
 
 struct ReportPage {

@@ -1,7 +1,6 @@
 #include "platform/engine/ReportDefinition.h"
 
 #include <climits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/db/SqlTokenizer.h"
@@ -87,11 +86,12 @@ void checkSqlPiece(const Reader& r, const std::string& where, const std::string&
         if (t.kind == db::SqlTokenKind::Operator && t.text == ";") {
             bool last = true;
             for (std::size_t j = i + 1; j < tokens.size(); ++j)
-                if (tokens[j].kind != db::SqlTokenKind::Space && tokens[j].kind != db::SqlTokenKind::Comment &&
-                    tokens[j].text != ";")
+                if (tokens[j].kind != db::SqlTokenKind::Space &&
+                    tokens[j].kind != db::SqlTokenKind::Comment && tokens[j].text != ";")
                     last = false;
-            if (condition || !last) r.fail(where, "one SQL " + std::string(condition ? "condition" : "statement") +
-                                                      " is expected: ';' is not allowed");
+            if (condition || !last)
+                r.fail(where, "one SQL " + std::string(condition ? "condition" : "statement") +
+                                  " is expected: ';' is not allowed");
         }
         if (t.kind == db::SqlTokenKind::Open) ++depth;
         if (t.kind == db::SqlTokenKind::Close && --depth < 0) r.fail(where, "a ')' closes nothing");
@@ -171,8 +171,9 @@ void readColumns(const Reader& r, const json& root, ReportDefinition& def) {
         if (c.format != "text" && c.format != "integer" && c.format != "number" && c.format != "date" &&
             c.format != "id")
             r.fail(where + ".format", "text, integer, number, date or id is expected");
-        c.align = r.text(columns[i], where, "align",
-                         c.format == "integer" || c.format == "number" || c.format == "id" ? "right" : "left");
+        c.align =
+            r.text(columns[i], where, "align",
+                   c.format == "integer" || c.format == "number" || c.format == "id" ? "right" : "left");
         if (c.align != "left" && c.align != "right" && c.align != "center")
             r.fail(where + ".align", "left, right or center is expected");
         if (const auto it = columns[i].find("exchange"); it != columns[i].end()) {

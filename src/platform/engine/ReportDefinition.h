@@ -8,10 +8,10 @@
 namespace hq::engine {
 
 struct SourceTable {
-    std::string name;   // the name formulas use
-    std::string table;  // the table or view in the database (defaults to name)
-    std::string join;   // "" for the first table, else "inner" or "left"
-    std::string on;     // join condition, SQL over the names above
+    std::string name;                  // the name formulas use
+    std::string table;                 // the table or view in the database (defaults to name)
+    std::string join;                  // "" for the first table, else "inner" or "left"
+    std::string on;                    // join condition, SQL over the names above
     std::vector<std::string> aliases;  // further names formulas may use for this table
     // A procedure source read as a table under the name above (its ":name" parameters bound from the
     // "@name" parameter fields), for records that need a running figure no view can hold.
@@ -67,7 +67,7 @@ struct ReportDefinition {
     std::vector<SortDefinition> sort;
     std::vector<std::string> headings;
     std::string exchangeRateParameter;  // name of the parameter field holding the rate, e.g. "ExRate"
-    int rowsPerPage = 0;  // at most this many lines on a page; 0: as many as the sheet holds
+    int rowsPerPage = 0;                // at most this many lines on a page; 0: as many as the sheet holds
 
     const ColumnDefinition* column(const std::string& name) const;
 };

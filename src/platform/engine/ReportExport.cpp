@@ -24,12 +24,23 @@ std::string escapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -41,15 +52,22 @@ std::string points(double v) {
     return buf;
 }
 
-const char* alignName(Align a) { return a == Align::Right ? "right" : a == Align::Center ? "center" : "left"; }
+const char* alignName(Align a) {
+    return a == Align::Right ? "right" : a == Align::Center ? "center" : "left";
+}
 
 const char* bandClass(BandKind kind) {
     switch (kind) {
-        case BandKind::GroupHeader: return "group-header";
-        case BandKind::GroupFooter: return "group-footer";
-        case BandKind::GrandTotal: return "grand-total";
-        case BandKind::Note: return "note";
-        default: return "detail";
+        case BandKind::GroupHeader:
+            return "group-header";
+        case BandKind::GroupFooter:
+            return "group-footer";
+        case BandKind::GrandTotal:
+            return "grand-total";
+        case BandKind::Note:
+            return "note";
+        default:
+            return "detail";
     }
 }
 
@@ -64,7 +82,8 @@ constexpr const char* kStyle =
     "th{white-space:pre-line;border-bottom:0.8pt solid #000}"
     "td.gap,th.gap{border:none}"
     "tr.group-header td,tr.group-footer td,tr.grand-total td{font-weight:bold}"
-    "tr.group-footer td.figure{border-top:0.4pt solid #000}tr.grand-total td.figure{border-top:0.8pt solid #000}"
+    "tr.group-footer td.figure{border-top:0.4pt solid #000}tr.grand-total td.figure{border-top:0.8pt solid "
+    "#000}"
     "div.footer{position:absolute;border-top:0.5pt solid #000;font-size:7pt;display:flex;"
     "justify-content:space-between}"
     "@media print{body{background:none;padding:0}section.page{margin:0}}";
@@ -89,12 +108,13 @@ void writePage(std::ostream& out, const LaidOutPage& page) {
         for (std::size_t i = 0; i < n; ++i) {
             const double next = i + 1 < n ? columns[i + 1]->x : columns[i]->x + columns[i]->width;
             out << "<col style=\"width:" << points(columns[i]->width) << "\">";
-            if (i + 1 < n) out << "<col style=\"width:" << points(next - columns[i]->x - columns[i]->width) << "\">";
+            if (i + 1 < n)
+                out << "<col style=\"width:" << points(next - columns[i]->x - columns[i]->width) << "\">";
         }
         out << "</colgroup>\n<thead><tr>";
         for (std::size_t i = 0; i < n; ++i) {
-            out << "<th style=\"text-align:" << alignName(columns[i]->align) << "\">" << escapeHtml(columns[i]->text)
-                << "</th>";
+            out << "<th style=\"text-align:" << alignName(columns[i]->align) << "\">"
+                << escapeHtml(columns[i]->text) << "</th>";
             if (i + 1 < n) out << "<th class=\"gap\"></th>";
         }
         out << "</tr></thead>\n<tbody>\n";
@@ -103,25 +123,33 @@ void writePage(std::ostream& out, const LaidOutPage& page) {
     const int span = n == 0 ? 1 : static_cast<int>(2 * n - 1);
     for (const auto& band : page.bands) {
         switch (band.kind) {
-            case BandKind::Title: out << "<h1>" << escapeHtml(band.cells.front().text) << "</h1>\n"; break;
+            case BandKind::Title:
+                out << "<h1>" << escapeHtml(band.cells.front().text) << "</h1>\n";
+                break;
             case BandKind::Heading:
                 out << "<p class=\"heading\">" << escapeHtml(band.cells.front().text) << "</p>\n";
                 break;
-            case BandKind::Captions: openTable(band); break;
-            case BandKind::Footer: break;
+            case BandKind::Captions:
+                openTable(band);
+                break;
+            case BandKind::Footer:
+                break;
             default: {
                 if (!tableOpen) break;
-                out << "<tr class=\"" << bandClass(band.kind) << "\" style=\"height:" << points(band.height) << "\">";
+                out << "<tr class=\"" << bandClass(band.kind) << "\" style=\"height:" << points(band.height)
+                    << "\">";
                 if (band.kind == BandKind::GroupHeader || band.kind == BandKind::Note) {
-                    out << "<td colspan=\"" << span << "\" style=\"padding-left:" << points(band.cells.front().x - left)
-                        << "\">" << escapeHtml(band.cells.front().text) << "</td>";
+                    out << "<td colspan=\"" << span
+                        << "\" style=\"padding-left:" << points(band.cells.front().x - left) << "\">"
+                        << escapeHtml(band.cells.front().text) << "</td>";
                 } else {
                     std::size_t next = 0;  // the next table column to fill
                     for (const auto& cell : band.cells) {
                         if (cell.column < 0) {
                             // a label: it spans the columns before the first figure
                             std::size_t upTo = 0;
-                            while (upTo < n && columns[upTo]->x + columns[upTo]->width <= cell.x + cell.width + 0.01)
+                            while (upTo < n &&
+                                   columns[upTo]->x + columns[upTo]->width <= cell.x + cell.width + 0.01)
                                 ++upTo;
                             const int cols = upTo == 0 ? 0 : static_cast<int>(2 * upTo) - (upTo == n ? 1 : 0);
                             if (cols > 0)
@@ -132,12 +160,13 @@ void writePage(std::ostream& out, const LaidOutPage& page) {
                         const auto c = static_cast<std::size_t>(cell.column);
                         for (; next < c; ++next) out << "<td></td><td class=\"gap\"></td>";
                         out << "<td" << (band.kind == BandKind::Detail ? "" : " class=\"figure\"")
-                            << " style=\"text-align:" << alignName(cell.align) << "\">" << escapeHtml(cell.text)
-                            << "</td>";
+                            << " style=\"text-align:" << alignName(cell.align) << "\">"
+                            << escapeHtml(cell.text) << "</td>";
                         if (c + 1 < n) out << "<td class=\"gap\"></td>";
                         next = c + 1;
                     }
-                    for (; next < n; ++next) out << "<td></td>" << (next + 1 < n ? "<td class=\"gap\"></td>" : "");
+                    for (; next < n; ++next)
+                        out << "<td></td>" << (next + 1 < n ? "<td class=\"gap\"></td>" : "");
                 }
                 out << "</tr>\n";
             }
@@ -147,8 +176,8 @@ void writePage(std::ostream& out, const LaidOutPage& page) {
     for (const auto& band : page.bands) {
         if (band.kind != BandKind::Footer) continue;
         out << "<div class=\"footer\" style=\"left:" << points(left) << ";right:" << points(left)
-            << ";top:" << points(band.y - 2) << "\"><span>" << escapeHtml(band.cells.front().text) << "</span><span>"
-            << escapeHtml(band.cells.back().text) << "</span></div>\n";
+            << ";top:" << points(band.y - 2) << "\"><span>" << escapeHtml(band.cells.front().text)
+            << "</span><span>" << escapeHtml(band.cells.back().text) << "</span></div>\n";
     }
     out << "</section>\n";
 }
@@ -194,7 +223,8 @@ TargetFile::TargetFile(std::string target) : target_(std::move(target)) {
     namespace fs = std::filesystem;
     const fs::path t(target_);
     std::error_code ec;
-    if (fs::is_directory(t, ec)) throw EngineError(kErrExport, "Cannot write '" + target_ + "': it is a folder.");
+    if (fs::is_directory(t, ec))
+        throw EngineError(kErrExport, "Cannot write '" + target_ + "': it is a folder.");
     const fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + t.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
@@ -222,7 +252,8 @@ void registerExportWriter(const std::string& extension, ExportWriter writer) {
 
 std::string csvText(const std::string& text) {
     std::string cell = text;
-    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@')) cell = "'" + cell;
+    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@'))
+        cell = "'" + cell;
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string out = "\"";
     for (char c : cell) {
@@ -269,22 +300,28 @@ void writeCsv(const RenderedReport& report, std::ostream& out, const ExportProgr
             if ((l.kind == LineKind::GroupFooter && static_cast<int>(g) == l.level) ||
                 (l.kind == LineKind::GrandTotal && g == 0))
                 put(csvText(l.label));
-            else put(g < l.groups.size() ? csvText(l.groups[g].toString()) : "");
+            else
+                put(g < l.groups.size() ? csvText(l.groups[g].toString()) : "");
         }
         for (std::size_t i = 0; i < n; ++i) {
             const auto& c = def.columns[i];
             const db::Value& v = i < l.values.size() ? l.values[i] : db::Value();
             std::string text;
-            if (l.kind == LineKind::GrandTotal && i == 0 && levels == 0 && v.isNull()) text = csvText(l.label);
-            else if (v.isNull()) text = "";
+            if (l.kind == LineKind::GrandTotal && i == 0 && levels == 0 && v.isNull())
+                text = csvText(l.label);
+            else if (v.isNull())
+                text = "";
             else if (c.format == "number" || c.format == "integer" || (c.format == "id" && !v.isText()))
                 text = figureText(v, c.format == "id" ? "integer" : c.format);
-            else if (c.format == "date") text = dateText(v);
-            else text = csvText(v.toString());
+            else if (c.format == "date")
+                text = dateText(v);
+            else
+                text = csvText(v.toString());
             put(text);
         }
         out << line << "\r\n";
-        if (l.kind == LineKind::Detail && ++records % 1000 == 0 && progress && !progress(records, report.recordCount()))
+        if (l.kind == LineKind::Detail && ++records % 1000 == 0 && progress &&
+            !progress(records, report.recordCount()))
             cancelled = true;
         return !cancelled;
     });
@@ -294,7 +331,8 @@ void writeCsv(const RenderedReport& report, std::ostream& out, const ExportProgr
 
 void RenderedReport::exportTo(const std::string& path, const ExportProgress& progress) const {
     const auto dot = path.find_last_of('.');
-    std::string ext = dot == std::string::npos || path.find('/', dot) != std::string::npos ? "" : path.substr(dot + 1);
+    std::string ext =
+        dot == std::string::npos || path.find('/', dot) != std::string::npos ? "" : path.substr(dot + 1);
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext == "htm") ext = "html";
     ExportWriter writer;
@@ -303,19 +341,22 @@ void RenderedReport::exportTo(const std::string& path, const ExportProgress& pro
         if (const auto it = writers().find(ext); it != writers().end()) writer = it->second;
     }
     if (!writer && ext != "html" && ext != "csv")
-        throw EngineError(kErrBadParameter,
-                          "Cannot export to '" + path + "': " +
-                              (ext == "pdf" || ext == "xlsx"
-                                   ? "this program was built without the desktop front end that writes ." + ext + " files."
-                                   : std::string("use a .pdf, .xlsx, .csv or .html file.")));
+        throw EngineError(
+            kErrBadParameter,
+            "Cannot export to '" + path + "': " +
+                (ext == "pdf" || ext == "xlsx"
+                     ? "this program was built without the desktop front end that writes ." + ext + " files."
+                     : std::string("use a .pdf, .xlsx, .csv or .html file.")));
     TargetFile file(path);
     if (writer) {
         writer(*this, file, progress);
     } else {
         std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
         if (!out) throw EngineError(kErrExport, "Cannot write '" + path + "'.");
-        if (ext == "csv") writeCsv(*this, out, progress);
-        else writeHtml(*this, out, progress);
+        if (ext == "csv")
+            writeCsv(*this, out, progress);
+        else
+            writeHtml(*this, out, progress);
         out.flush();
         if (!out) throw EngineError(kErrExport, "Cannot write '" + path + "': the disk may be full.");
     }

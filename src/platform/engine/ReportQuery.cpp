@@ -25,8 +25,9 @@ std::optional<double> exchangeRate(const ReportDefinition& def, const ParameterF
 
 }  // namespace
 
-ReportQuery::ReportQuery(std::shared_ptr<db::Connection> db, ReportDefinition definition, ParameterFields parameters,
-                         const std::string& selectionFormula, const std::filesystem::path& procedurePath)
+ReportQuery::ReportQuery(std::shared_ptr<db::Connection> db, ReportDefinition definition,
+                         ParameterFields parameters, const std::string& selectionFormula,
+                         const std::filesystem::path& procedurePath)
     : db_(std::move(db)), definition_(std::move(definition)), parameters_(std::move(parameters)) {
     source_ = std::make_unique<DataSource>(*db_, definition_, procedurePath);
     rate_ = exchangeRate(definition_, parameters_);
@@ -66,9 +67,12 @@ std::string ReportQuery::fieldSql(const std::string& reference, const std::strin
 std::string ReportQuery::selectSql(const std::string& list) const {
     std::string sql = "SELECT " + list + " FROM " + source_->fromSql();
     const std::string& filter = definition_.source.filter;
-    if (!filter.empty() && !where_.sql.empty()) sql += " WHERE (" + filter + ") AND (" + where_.sql + ")";
-    else if (!filter.empty()) sql += " WHERE (" + filter + ")";
-    else if (!where_.sql.empty()) sql += " WHERE " + where_.sql;
+    if (!filter.empty() && !where_.sql.empty())
+        sql += " WHERE (" + filter + ") AND (" + where_.sql + ")";
+    else if (!filter.empty())
+        sql += " WHERE (" + filter + ")";
+    else if (!where_.sql.empty())
+        sql += " WHERE " + where_.sql;
     return sql;
 }
 
@@ -132,7 +136,8 @@ std::string ReportQuery::magnitudesList(std::vector<std::size_t>& asked) const {
         for (const auto& t : definition_.totals) summed |= t.column == c.name && t.function != "count";
         for (const auto& g : definition_.groups)
             for (const auto& s : g.subtotals) summed |= s == c.name;
-        list += std::string(list.empty() ? "" : ", ") + (summed ? "sum(abs(" : "max(abs(") + columnSql_[i] + "))";
+        list +=
+            std::string(list.empty() ? "" : ", ") + (summed ? "sum(abs(" : "max(abs(") + columnSql_[i] + "))";
         asked.push_back(i);
     }
     return list;

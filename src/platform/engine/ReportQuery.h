@@ -46,7 +46,8 @@ class ReportQuery {
 
   private:
     std::string selectSql(const std::string& list) const;
-    // The aggregate lists of the summary's totals and magnitudes; `asked` gets the columns the magnitudes read.
+    // The aggregate lists of the summary's totals and magnitudes; `asked` gets the columns the magnitudes
+    // read.
     std::string totalsList() const;
     std::string magnitudesList(std::vector<std::size_t>& asked) const;
     std::unique_ptr<Statement> prepare(const std::string& sql, long offset = 0, long limit = -1) const;

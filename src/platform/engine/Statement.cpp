@@ -1,8 +1,8 @@
 #include "platform/engine/Statement.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/SqliteGuard.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/SqliteGuard.h"
 #include "platform/engine/EngineError.h"
 
 namespace hq::engine {

@@ -69,7 +69,8 @@ TEST(Dialects, EngineClausesPerSystem) {
 
     EXPECT_EQ(lite.pageClause(":_limit", ":_offset", true), " LIMIT :_limit OFFSET :_offset");
     EXPECT_EQ(pg.pageClause(":_limit", ":_offset", true), " LIMIT :_limit OFFSET :_offset");
-    EXPECT_EQ(ms.pageClause(":_limit", ":_offset", true), " OFFSET :_offset ROWS FETCH NEXT :_limit ROWS ONLY");
+    EXPECT_EQ(ms.pageClause(":_limit", ":_offset", true),
+              " OFFSET :_offset ROWS FETCH NEXT :_limit ROWS ONLY");
     // OFFSET needs an ORDER BY on SQL Server.
     EXPECT_EQ(ms.pageClause(":_limit", ":_offset", false),
               " ORDER BY (SELECT NULL) OFFSET :_offset ROWS FETCH NEXT :_limit ROWS ONLY");
@@ -91,9 +92,10 @@ TEST(OdbcText, NamedParametersBecomeMarkersOutsideLiteralsAndComments) {
     const auto m = odbc::odbcMarkers(
         "select ':no', \":no\", [:no] -- :no\n from t where a = :a and b = ? and c::text = :a /* :no */ and "
         "d = :b_2");
-    EXPECT_EQ(m.sql,
-              "select ':no', \":no\", [:no] -- :no\n from t where a = ? and b = ? and c::text = ? /* :no */ and "
-              "d = ?");
+    EXPECT_EQ(
+        m.sql,
+        "select ':no', \":no\", [:no] -- :no\n from t where a = ? and b = ? and c::text = ? /* :no */ and "
+        "d = ?");
     EXPECT_EQ(m.names, (std::vector<std::string>{":a", "", ":a", ":b_2"}));
 }
 

@@ -58,16 +58,16 @@ TEST(OdbcLive, ReadsTextNumbersAndNamedParametersBack) {
 TEST(OdbcLive, RefusesEveryWrite) {
     HQ_REQUIRE_SERVER("HQ_TEST_PG");
     auto c = openServer(serverTarget("HQ_TEST_PG"));
-    for (const char* sql : {"create table hq_probe (x integer)", "create temporary table hq_probe (x integer)",
-                            "select 1 into hq_probe"}) {
+    for (const char* sql : {"create table hq_probe (x integer)",
+                            "create temporary table hq_probe (x integer)", "select 1 into hq_probe"}) {
         std::string text;
         EXPECT_EQ(failure([&] { c->executeNative(sql)->eof(); }, &text), kErrProvider) << sql;
         EXPECT_NE(text.find("read-only"), std::string::npos) << text;
     }
     // A second statement behind a harmless first is refused before it reaches the server, in every form.
     std::string text;
-    for (const char* sql : {"select 1; select 2", "select 1;\n-- note\n; delete from aitem",
-                            "select ':;' ; select 2"}) {
+    for (const char* sql :
+         {"select 1; select 2", "select 1;\n-- note\n; delete from aitem", "select ':;' ; select 2"}) {
         EXPECT_EQ(failure([&] { c->executeNative(sql)->eof(); }, &text), kErrProvider) << sql;
         EXPECT_NE(text.find("Only one statement"), std::string::npos) << text;
         EXPECT_EQ(failure([&] { c->prepare(sql); }), kErrProvider) << sql;
@@ -124,8 +124,9 @@ TEST(OdbcLive, TimeLimitInterruptAndLostConnection) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
 
     // The server ends the session: the action fails as a lost connection, the next one connects again.
-    EXPECT_EQ(failure([&] { c->executeNative("select pg_terminate_backend(pg_backend_pid())")->eof(); }, &text),
-              kErrConnectionLost);
+    EXPECT_EQ(
+        failure([&] { c->executeNative("select pg_terminate_backend(pg_backend_pid())")->eof(); }, &text),
+        kErrConnectionLost);
     EXPECT_NE(text.find("The next action connects again."), std::string::npos) << text;
     EXPECT_EQ(c->scalar("select 5").toInt(), 5);
     // The new session is read-only as well.
@@ -135,11 +136,13 @@ TEST(OdbcLive, TimeLimitInterruptAndLostConnection) {
 TEST(OdbcLive, UnreachableServerIsAClearOpenError) {
     HQ_REQUIRE_SERVER("HQ_TEST_PG");
     std::string text;
-    EXPECT_EQ(failure([&] {
-                  Connection::open("odbc:Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1;Database=hq;Uid=hq",
-                                   serverOptions());
-              },
-                      &text),
+    EXPECT_EQ(failure(
+                  [&] {
+                      Connection::open(
+                          "odbc:Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1;Database=hq;Uid=hq",
+                          serverOptions());
+                  },
+                  &text),
               kErrOpen);
     EXPECT_FALSE(text.empty());
 }

@@ -19,12 +19,13 @@ using namespace std::chrono_literals;
 class LockedFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = (fs::temp_directory_path() / ("hq_limits_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                              ".db"))
+        path_ = (fs::temp_directory_path() /
+                 ("hq_limits_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
                     .string();
         sqlite3_open(path_.c_str(), &writer_);
-        sqlite3_exec(writer_, "create table aShops(ShopID integer primary key); insert into aShops values (1);",
+        sqlite3_exec(writer_,
+                     "create table aShops(ShopID integer primary key); insert into aShops values (1);",
                      nullptr, nullptr, nullptr);
         connection_ = Connection::openSqlite(path_);
         connection_->setQueryLimits({50ms, 300ms});
@@ -70,8 +71,9 @@ TEST_F(LockedFile, BusyDatabaseIsToldOnceUntilAQueryGetsThrough) {
 }
 
 TEST_F(LockedFile, QueryPastItsTimeLimitIsStopped) {
-    const std::string endless = "with recursive n(i) as (select 1 union all select i + 1 from n) "
-                                "select count(*) from n";
+    const std::string endless =
+        "with recursive n(i) as (select 1 union all select i + 1 from n) "
+        "select count(*) from n";
     const DbError error = failure(endless);
     EXPECT_EQ(error.number(), kErrTimeout);
     EXPECT_EQ(error.notice(), "The query took longer than 1 second and was stopped.");
@@ -86,8 +88,9 @@ TEST_F(LockedFile, InterruptStopsTheRunningQuery) {
         std::this_thread::sleep_for(100ms);
         connection_->interrupt();
     });
-    const DbError error = failure("with recursive n(i) as (select 1 union all select i + 1 from n) "
-                                  "select count(*) from n");
+    const DbError error = failure(
+        "with recursive n(i) as (select 1 union all select i + 1 from n) "
+        "select count(*) from n");
     stopper.join();
     EXPECT_EQ(error.number(), kErrInterrupted);
     EXPECT_EQ(error.notice(), "");
@@ -99,7 +102,8 @@ TEST(SqlTranslation, DeepNestingIsAnErrorNotACrash) {
         translateToSqlite(deep);
         FAIL() << "no error";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.description(), "The SQL text is nested too deeply (more than 1000 levels of parentheses).");
+        EXPECT_EQ(e.description(),
+                  "The SQL text is nested too deeply (more than 1000 levels of parentheses).");
     }
     const std::string fine = "select " + std::string(200, '(') + "'a' + 'b'" + std::string(200, ')');
     EXPECT_NE(translateToSqlite(fine).find("'a' || 'b'"), std::string::npos);

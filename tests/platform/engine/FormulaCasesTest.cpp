@@ -151,7 +151,8 @@ TEST(FormulaCases, HugeFormulasFailClearlyOrRun) {
     // what a database takes.
     std::string ifs = "{aitem.ItemID} = 1";
     for (int i = 0; i < 40; ++i) ifs = "if " + ifs + " then {aitem.ItemID} = 2 else {aitem.ItemID} = 3";
-    EXPECT_EQ(error(ifs), "The formula is too large to run: its If conditions are nested too deeply. (at position 1)");
+    EXPECT_EQ(error(ifs),
+              "The formula is too large to run: its If conditions are nested too deeply. (at position 1)");
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Case {
 
 const Case kCases[] = {
     {"{vwStock.ItemCode} = 'ab'", "(\"vwStock\".\"ItemCode\" = :_f1 COLLATE NOCASE)",
-     "(CAST(\"vwstock\".\"itemcode\" AS citext) = CAST(:_f1 AS citext))", "(\"vwStock\".\"ItemCode\" = :_f1)"},
+     "(CAST(\"vwstock\".\"itemcode\" AS citext) = CAST(:_f1 AS citext))",
+     "(\"vwStock\".\"ItemCode\" = :_f1)"},
     {"{vwStock.ItemCode} in ['a', 'b'] and {vwStock.Stock} > 0",
      "((\"vwStock\".\"ItemCode\" COLLATE NOCASE IN (:_f1, :_f2)) AND (\"vwStock\".\"Stock\" > 0))",
      "((CAST(\"vwstock\".\"itemcode\" AS citext) IN (CAST(:_f1 AS citext), CAST(:_f2 AS citext))) AND "
@@ -50,7 +51,8 @@ TEST(FormulaDialects, EmitsEachDialect) {
         EXPECT_EQ(FormulaCompiler(catalog, db::sqlServerDialect()).compile(c.formula).sql, c.sqlServer);
     }
     // Texts never enter the SQL on any dialect.
-    const auto where = FormulaCompiler(catalog, db::postgreSqlDialect()).compile("{vwStock.ItemCode} = 'x'' or 1=1'");
+    const auto where =
+        FormulaCompiler(catalog, db::postgreSqlDialect()).compile("{vwStock.ItemCode} = 'x'' or 1=1'");
     ASSERT_EQ(where.parameters.size(), 1u);
     EXPECT_EQ(where.parameters[0].second.toString(), "x' or 1=1");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,6 @@
 #include "platform/engine/ReportEngine.h"
 #include "platform/engine/ReportExport.h"
 #include "platform/engine/TextMetrics.h"
-#include <filesystem>
 
 namespace hq::engine {
 namespace {
@@ -152,7 +152,8 @@ TEST_F(RenderTest, PageSetupLaysThePagesOutAgain) {
     const auto landscape = report->layoutPage(1);
     EXPECT_GT(landscape.width, landscape.height);
     EXPECT_GT(landscape.bands.back().y, 0);
-    EXPECT_LT(landscape.bands.back().y + landscape.bands.back().height, landscape.height) << "the footer is on the sheet";
+    EXPECT_LT(landscape.bands.back().y + landscape.bands.back().height, landscape.height)
+        << "the footer is on the sheet";
 }
 
 TEST_F(RenderTest, HtmlWritesEveryLaidOutPageAndEscapesText) {
@@ -166,7 +167,8 @@ TEST_F(RenderTest, HtmlWritesEveryLaidOutPageAndEscapesText) {
     EXPECT_NE(html.find("Say &quot;hi&quot;"), std::string::npos);
     EXPECT_NE(html.find("Page 3 of 3"), std::string::npos);
     std::size_t pages = 0;
-    for (auto at = html.find("<section class=\"page\""); at != std::string::npos; at = html.find("<section class=\"page\"", at + 1))
+    for (auto at = html.find("<section class=\"page\""); at != std::string::npos;
+         at = html.find("<section class=\"page\"", at + 1))
         ++pages;
     EXPECT_EQ(pages, 3u);
 }

@@ -315,7 +315,8 @@ TEST_F(EngineTest, SourceFilterNarrowsEveryRunWithItsParameter) {
     auto file = nlohmann::json::parse(testing::godownStockReport());
     file["source"]["filter"] = "vwgodownstockitemwithnegative.gsGodownID = :intGodownId";
     app.write("Reports/rptfiltered.rpt", file.dump());
-    const std::string direct = "SELECT count(*) FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID WHERE ";
+    const std::string direct =
+        "SELECT count(*) FROM agodowndetail g JOIN aitem i ON i.ItemID = g.ItemID WHERE ";
     const struct {
         const char* parameter;  // slot 0, or none
         const char* formula;
@@ -355,13 +356,15 @@ TEST_F(EngineTest, ReportFileFaultsThatWouldWidenOrWrapAreRefused) {
          "source.filter: a comment is not allowed here"},
         {nlohmann::json::json_pointer("/source/filter"), "aitem.active = 1) or (1 = 1",
          "source.filter: a ')' closes nothing"},
-        {nlohmann::json::json_pointer("/source/tables/1/on"), "aitem.ItemID = vwgodownstockitemwithnegative.ItemID /*",
+        {nlohmann::json::json_pointer("/source/tables/1/on"),
+         "aitem.ItemID = vwgodownstockitemwithnegative.ItemID /*",
          "source.tables[1].on: a comment is not allowed here"},
-        {nlohmann::json::json_pointer("/source/tables/2/on"), "(aItemCategory.ItemCategoryID = aitem.ItemCategoryID",
-         "source.tables[2].on: a '(' is not closed"},
+        {nlohmann::json::json_pointer("/source/tables/2/on"),
+         "(aItemCategory.ItemCategoryID = aitem.ItemCategoryID", "source.tables[2].on: a '(' is not closed"},
         {nlohmann::json::json_pointer("/columns/0/width"), 1099511627781LL,  // 2^40 + 5, not 5
          "columns[0].width: a whole number from 1 to 1000 is expected"},
-        {nlohmann::json::json_pointer("/rowsPerPage"), 0, "rowsPerPage: a whole number from 1 to 10000 is expected"},
+        {nlohmann::json::json_pointer("/rowsPerPage"), 0,
+         "rowsPerPage: a whole number from 1 to 10000 is expected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member.to_string());

@@ -99,13 +99,17 @@ TEST(UserActions, TypingReplacesInvalidUtf8AndKeepsTheNextCharacter) {
         std::string typed;
         std::string expected;
     } cases[] = {
-        {"lead byte before an ASCII letter", "a\xC3" "b", "a" + fffd + "b"},
+        {"lead byte before an ASCII letter",
+         "a\xC3"
+         "b",
+         "a" + fffd + "b"},
         {"stray continuation byte", "\x80z", fffd + "z"},
         {"byte that begins nothing", "x\xFFy", "x" + fffd + "y"},
         {"overlong slash", "\xC0\xAF", fffd + fffd},
         {"surrogate half", "\xED\xA0\x80!", fffd + fffd + fffd + "!"},
         {"cut at the end", "\xE2\x82", fffd + fffd},
-        {"valid text stays as typed", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6"},
+        {"valid text stays as typed", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6",
+         "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xA6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

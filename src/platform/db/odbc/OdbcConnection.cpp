@@ -1,7 +1,5 @@
 #include "platform/db/odbc/OdbcConnection.h"
 
-#include "platform/db/SqlTokenizer.h"
-
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -186,7 +184,8 @@ class OdbcStatement final : public Statement {
     }
     Value value(int i) const override {
         if (i < 0 || static_cast<std::size_t>(i) >= row_.size())
-            throw DbError(kErrNoSuchField, kOdbcSource, "Field index " + std::to_string(i) + " is out of range.");
+            throw DbError(kErrNoSuchField, kOdbcSource,
+                          "Field index " + std::to_string(i) + " is out of range.");
         return row_[static_cast<std::size_t>(i)];
     }
 
@@ -222,12 +221,12 @@ class OdbcStatement final : public Statement {
                                       &b.indicator);
             } else if (v.isInteger()) {
                 b.integer = v.toInt();
-                rc = SQLBindParameter(stmt_, slot, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer,
-                                      0, nullptr);
+                rc = SQLBindParameter(stmt_, slot, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                      &b.integer, 0, nullptr);
             } else if (v.isReal()) {
                 b.real = v.toDouble();
-                rc = SQLBindParameter(stmt_, slot, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0,
-                                      nullptr);
+                rc = SQLBindParameter(stmt_, slot, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real,
+                                      0, nullptr);
             } else {
                 b.text = odbc::toUtf16(v.toString());
                 b.indicator = static_cast<SQLLEN>(b.text.size() * sizeof(char16_t));
@@ -260,12 +259,13 @@ class OdbcStatement final : public Statement {
             SQLWCHAR name[256] = {};
             SQLSMALLINT nameLength = 0, type = 0, decimals = 0, nullable = 0;
             SQLULEN size = 0;
-            if (!SQL_SUCCEEDED(SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(c), name, 256, &nameLength, &type,
-                                               &size, &decimals, &nullable)))
+            if (!SQL_SUCCEEDED(SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(c), name, 256, &nameLength,
+                                               &type, &size, &decimals, &nullable)))
                 fail("the result's columns cannot be read");
             Column column;
-            column.name = odbc::toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(name),
-                                                           static_cast<std::size_t>(std::min<int>(nameLength, 255))));
+            column.name =
+                odbc::toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(name),
+                                                 static_cast<std::size_t>(std::min<int>(nameLength, 255))));
             switch (type) {
                 case SQL_BIT:
                 case SQL_TINYINT:
@@ -311,25 +311,30 @@ class OdbcStatement final : public Statement {
             switch (columns_[i].kind) {
                 case Kind::Integer: {
                     long long v = 0;
-                    if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_SBIGINT, &v, 0, &indicator))) fail("reading");
+                    if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_SBIGINT, &v, 0, &indicator)))
+                        fail("reading");
                     if (indicator != SQL_NULL_DATA) out = Value(v);
                     break;
                 }
                 case Kind::Real: {
                     double v = 0;
-                    if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_DOUBLE, &v, 0, &indicator))) fail("reading");
+                    if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_DOUBLE, &v, 0, &indicator)))
+                        fail("reading");
                     if (indicator != SQL_NULL_DATA) out = Value(v);
                     break;
                 }
                 case Kind::Timestamp: {
                     SQL_TIMESTAMP_STRUCT t{};
-                    if (!SQL_SUCCEEDED(SQLGetData(stmt_, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &indicator)))
+                    if (!SQL_SUCCEEDED(
+                            SQLGetData(stmt_, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &indicator)))
                         fail("reading");
                     if (indicator == SQL_NULL_DATA) break;
                     // A whole day reads as the date alone, as the suite's dates are stored elsewhere.
-                    std::string text = std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day);
+                    std::string text =
+                        std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day);
                     if (t.hour || t.minute || t.second)
-                        text += " " + twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+                        text +=
+                            " " + twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
                     out = Value(text);
                     break;
                 }
@@ -357,9 +362,10 @@ class OdbcStatement final : public Statement {
             if (!SQL_SUCCEEDED(rc)) fail("reading a text failed");
             if (indicator == SQL_NULL_DATA) return false;
             const std::size_t room = sizeof piece / sizeof(char16_t) - 1;
-            const std::size_t got = indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) / 2 > room
-                                        ? room
-                                        : static_cast<std::size_t>(indicator) / 2;
+            const std::size_t got =
+                indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) / 2 > room
+                    ? room
+                    : static_cast<std::size_t>(indicator) / 2;
             whole.append(piece, got);
             if (rc == SQL_SUCCESS) break;
         }
@@ -414,9 +420,10 @@ std::shared_ptr<OdbcConnection> OdbcConnection::open(const std::string& target, 
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     if (text.empty()) throw DbError(kErrOpen, kOdbcSource, "No ODBC data source was named after 'odbc:'.");
     if (odbc::holdsPassword(text))
-        throw DbError(kErrOpen, kOdbcSource,
-                      "The connection text may not hold a password: set it in HQ_DB_PASSWORD or as db_password "
-                      "in the settings file.");
+        throw DbError(
+            kErrOpen, kOdbcSource,
+            "The connection text may not hold a password: set it in HQ_DB_PASSWORD or as db_password "
+            "in the settings file.");
     if (text.find('=') == std::string::npos) text = "DSN=" + text;
     std::shared_ptr<OdbcConnection> connection(new OdbcConnection(text, options));
     connection->readWrite_ = readWrite;
@@ -440,9 +447,11 @@ void OdbcConnection::connect() {
     SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(login), 0);
     std::string full = connectionText_;
     const std::string lower = lowered(full);
-    const bool sqlServer = lower.find("sql server") != std::string::npos || lower.find("freetds") != std::string::npos ||
+    const bool sqlServer = lower.find("sql server") != std::string::npos ||
+                           lower.find("freetds") != std::string::npos ||
                            lower.find("tdsodbc") != std::string::npos;
-    if (sqlServer && lower.find("applicationintent") == std::string::npos) full += ";ApplicationIntent=ReadOnly";
+    if (sqlServer && lower.find("applicationintent") == std::string::npos)
+        full += ";ApplicationIntent=ReadOnly";
     if (!options_.password.empty()) {
         std::string escaped;
         for (char c : options_.password) {
@@ -454,9 +463,9 @@ void OdbcConnection::connect() {
     auto wide = odbc::toUtf16(full);
     SQLWCHAR out[1024];
     SQLSMALLINT outLength = 0;
-    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR*>(wide.data()),
-                                           static_cast<SQLSMALLINT>(wide.size()), out, 1024, &outLength,
-                                           SQL_DRIVER_NOPROMPT);
+    const SQLRETURN rc =
+        SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR*>(wide.data()),
+                          static_cast<SQLSMALLINT>(wide.size()), out, 1024, &outLength, SQL_DRIVER_NOPROMPT);
     std::fill(wide.begin(), wide.end(), u'\0');
     std::fill(full.begin(), full.end(), '\0');
     if (!SQL_SUCCEEDED(rc)) {
@@ -499,8 +508,9 @@ void OdbcConnection::connect() {
         rollbackEachStatement_ = true;
     } else {
         disconnect();
-        throw DbError(kErrOpen, kOdbcSource,
-                      "The database system '" + dbmsName_ + "' is not supported: use PostgreSQL or SQL Server.");
+        throw DbError(
+            kErrOpen, kOdbcSource,
+            "The database system '" + dbmsName_ + "' is not supported: use PostgreSQL or SQL Server.");
     }
 }
 
@@ -541,18 +551,19 @@ DbError OdbcConnection::failure(short handleType, void* handle, std::string_view
     text = withoutSecret(text, options_.password);
     if (lost) {
         broken_ = true;
-        return DbError(kErrConnectionLost, kOdbcSource,
-                       "The connection to the database server was lost: " + text +
-                           " The next action connects again.",
-                       "The connection to the database server was lost. Please try again: the next action "
-                       "connects again.");
+        return DbError(
+            kErrConnectionLost, kOdbcSource,
+            "The connection to the database server was lost: " + text + " The next action connects again.",
+            "The connection to the database server was lost. Please try again: the next action "
+            "connects again.");
     }
     if (stopped) {
         const bool byUser = interrupted_.exchange(false);
         if (byUser) return DbError(kErrInterrupted, kOdbcSource, "The query was stopped: " + text);
         const auto seconds = options_.queryTimeout.count();
         const std::string limit = std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
-        return DbError(kErrTimeout, kOdbcSource, "The query ran longer than " + limit + " and was stopped: " + text,
+        return DbError(kErrTimeout, kOdbcSource,
+                       "The query ran longer than " + limit + " and was stopped: " + text,
                        "The query took longer than " + limit + " and was stopped.");
     }
     if (!sql.empty()) text += " [SQL: " + std::string(sql) + "]";
@@ -572,7 +583,8 @@ void OdbcConnection::finished(void*) {
 
 void OdbcConnection::setQueryLimits(const QueryLimits& limits) {
     // The driver counts whole seconds, and 0 would mean no limit at all.
-    options_.queryTimeout = std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(limits.timeLimit));
+    options_.queryTimeout =
+        std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(limits.timeLimit));
 }
 
 void OdbcConnection::interrupt() {

@@ -31,7 +31,8 @@ class OdbcConnection final : public Connection {
 
     bool isOpen() const override { return dbc_ != nullptr || broken_; }
     const Dialect& dialect() const override { return *dialect_; }
-    std::unique_ptr<Recordset> executeNative(std::string_view sql, CursorType cursor = CursorType::ForwardOnly,
+    std::unique_ptr<Recordset> executeNative(std::string_view sql,
+                                             CursorType cursor = CursorType::ForwardOnly,
                                              const std::vector<Value>& params = {}) override;
     std::unique_ptr<Statement> prepare(std::string_view sql) override;
     void callProcedure(const std::string& name, std::vector<Parameter>& params) override;

@@ -125,8 +125,8 @@ class Binder {
     static bool compatible(ValueType a, ValueType b) {
         auto norm = [](ValueType t) { return t == ValueType::Boolean ? ValueType::Number : t; };
         // The suite keeps its dates as ISO texts ("2024-03-31"), which order as the dates themselves do.
-        const bool dateText = (a == ValueType::Text && b == ValueType::Date) ||
-                              (a == ValueType::Date && b == ValueType::Text);
+        const bool dateText =
+            (a == ValueType::Text && b == ValueType::Date) || (a == ValueType::Date && b == ValueType::Text);
         return a == ValueType::Any || b == ValueType::Any || norm(a) == norm(b) || dateText;
     }
 

@@ -54,9 +54,10 @@ std::optional<ResolvedField> Catalog::resolve(const std::string& reference) cons
     }
     for (const auto& table : tables_) {
         if (table.procedure != procedure) continue;
-        const bool named = equalsNoCase(table.name, tableName) ||
-                           std::any_of(table.aliases.begin(), table.aliases.end(),
-                                       [&](const std::string& alias) { return equalsNoCase(alias, tableName); });
+        const bool named =
+            equalsNoCase(table.name, tableName) ||
+            std::any_of(table.aliases.begin(), table.aliases.end(),
+                        [&](const std::string& alias) { return equalsNoCase(alias, tableName); });
         if (!named) continue;
         for (const auto& column : table.columns)
             if (equalsNoCase(column.name, fieldName)) return ResolvedField{&table, &column};

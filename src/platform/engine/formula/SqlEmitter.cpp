@@ -29,7 +29,8 @@ class Emitter {
 
     void put(std::string_view text) {
         if (out_.size() + text.size() > kMostSql)
-            throw FormulaError("The formula is too large to run: its If conditions are nested too deeply.", 1, "");
+            throw FormulaError("The formula is too large to run: its If conditions are nested too deeply.", 1,
+                               "");
         out_ += text;
     }
 
@@ -120,14 +121,18 @@ class Emitter {
         for (std::size_t i = 1; i < e.children.size(); ++i)
             if (e.children[i]->kind == BoundKind::Text) text = true;
         put("(");
-        if (text) put(dialect_.textInTested(written(tested)));
-        else emit(tested);
+        if (text)
+            put(dialect_.textInTested(written(tested)));
+        else
+            emit(tested);
         put(" IN (");
         for (std::size_t i = 1; i < e.children.size(); ++i) {
             const auto& m = *e.children[i];
             if (i > 1) put(", ");
-            if (m.kind == BoundKind::Text) put(dialect_.textInMember(parameter(db::Value(m.value))));
-            else emit(m);
+            if (m.kind == BoundKind::Text)
+                put(dialect_.textInMember(parameter(db::Value(m.value))));
+            else
+                emit(m);
         }
         put("))");
     }

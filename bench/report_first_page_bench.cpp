@@ -22,16 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "RecordedRequests.h"
 #include "platform/db/Connection.h"
 #include "platform/engine/RenderedReport.h"
 #include "platform/engine/ReportEngine.h"
 
 namespace {
 
-struct Request {
-    std::string key, file, formula;
-    std::vector<std::pair<int, std::string>> parameters;
-};
+using hq::bench::Request;
 
 std::shared_ptr<hq::db::Connection> connection;
 std::string databasePath;
@@ -42,20 +40,8 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Runs one request as OK does: the engine counts its records and, when there are any, lays out page 1.
 std::unique_ptr<hq::engine::ReportEngine> runToFirstPage(const Request& r) {
-    hq::engine::EngineSettings settings;
-    settings.applicationPath = HQ_SOURCE_DIR;
-    auto engine = std::make_unique<hq::engine::ReportEngine>(settings);
-    engine->setHostConnection(connection);
-    engine->LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
-    engine->Prepare();
-    engine->ReportFile(r.file);
-    for (const auto& [slot, text] : r.parameters) engine->ParameterField(slot, text);
-    engine->SelectionFormula(r.formula);
-    engine->Run(1);
-    if (engine->RecordCount() > 0) benchmark::DoNotOptimize(engine->lastReport()->page(1).lines.size());
-    return engine;
+    return hq::bench::runToFirstPage(connection, r);
 }
 
 void runRequest(benchmark::State& state, const Request& r) {
@@ -241,19 +227,7 @@ int main(int argc, char** argv) {
     }
     databasePath = argv[1];
     connection = hq::db::Connection::openSqlite(databasePath);
-    std::ifstream in(argv[2]);
-    std::vector<Request> requests;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        const auto event = nlohmann::json::parse(line);
-        Request r{event.value("key", ""),
-                  event.value("file", ""),
-                  event["formula"].is_string() ? event["formula"].get<std::string>() : "",
-                  {}};
-        for (const auto& [slot, text] : event["parameters"].items())
-            r.parameters.emplace_back(std::stoi(slot), text.get<std::string>());
-        requests.push_back(std::move(r));
-    }
+    const std::vector<Request> requests = hq::bench::readRequests(argv[2]);
     if (argc > 3 && std::string(argv[3]) == "--plans") return printPlans(requests);
     if (argc > 3 && std::string(argv[3]) == "--statements") return printStatements(requests);
     for (const auto& r : requests) {

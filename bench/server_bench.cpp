@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordedRequests.h"
 #include "entry/BasHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTokenizer.h"
@@ -33,10 +34,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Request {
-    std::string key, file, formula;
-    std::vector<std::pair<int, std::string>> parameters;
-};
+using hq::bench::Request;
 
 struct Captured {
     std::string sql;
@@ -156,18 +154,7 @@ std::vector<Captured> capture(F&& run) {
 }
 
 long runToFirstPage(const Request& r) {
-    hq::engine::EngineSettings settings;
-    settings.applicationPath = HQ_SOURCE_DIR;
-    hq::engine::ReportEngine engine(settings);
-    engine.setHostConnection(connection);
-    engine.LogOn("pdsodbc.dll", "welrmaali0", "Vizizo2", "Admin", settings.logOn.password);
-    engine.Prepare();
-    engine.ReportFile(r.file);
-    for (const auto& [slot, text] : r.parameters) engine.ParameterField(slot, text);
-    engine.SelectionFormula(r.formula);
-    engine.Run(1);
-    if (engine.RecordCount() > 0) (void)engine.lastReport()->page(1).lines.size();
-    return engine.RecordCount();
+    return hq::bench::runToFirstPage(connection, r)->RecordCount();
 }
 
 void openWindow() {
@@ -181,23 +168,6 @@ void openWindow() {
     state.MsgBoxTitle = "HQ Reports";
     hq::frmInventrotyReports window;
     window.openHeadless();
-}
-
-std::vector<Request> readRequests(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<Request> requests;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        const auto event = nlohmann::json::parse(line);
-        Request r{event.value("key", ""),
-                  event.value("file", ""),
-                  event["formula"].is_string() ? event["formula"].get<std::string>() : "",
-                  {}};
-        for (const auto& [slot, text] : event["parameters"].items())
-            r.parameters.emplace_back(std::stoi(slot), text.get<std::string>());
-        requests.push_back(std::move(r));
-    }
-    return requests;
 }
 
 void printLine(const std::string& name, long records, std::size_t statements, double module, double bare) {
@@ -240,7 +210,7 @@ int main(int argc, char** argv) {
             worstName = name;
         }
     };
-    for (const auto& r : readRequests(argv[2])) measure(r.key, [&] { return runToFirstPage(r); });
+    for (const auto& r : hq::bench::readRequests(argv[2])) measure(r.key, [&] { return runToFirstPage(r); });
     measure("window load+activate", [] {
         openWindow();
         return 0L;

@@ -181,6 +181,12 @@ std::vector<SqlToken> tokenizeSql(std::string_view sql) {
     return Tokenizer(sql).run();
 }
 
+bool holdsNoStatement(std::string_view sql) {
+    for (const auto& t : tokenizeSql(sql))
+        if (t.kind != SqlTokenKind::Space && t.kind != SqlTokenKind::Comment && t.text != ";") return false;
+    return true;
+}
+
 bool hasSecondStatement(std::string_view sql) {
     bool ended = false;
     for (const auto& t : tokenizeSql(sql)) {

@@ -31,6 +31,10 @@ struct SqlToken {
 // Comparison operators split by blanks ("> =") are joined, as the server accepts them that way.
 std::vector<SqlToken> tokenizeSql(std::string_view sql);
 
+// True when the text holds nothing that runs: blanks, comments and semicolons only (what may follow a
+// statement).
+bool holdsNoStatement(std::string_view sql);
+
 // True when a statement follows the first one: anything but blanks, comments and semicolons after a
 // semicolon outside literals and quoted names.
 bool hasSecondStatement(std::string_view sql);

@@ -9,6 +9,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/db/SqliteError.h"
 #include "platform/db/SqliteGuard.h"
 #include "platform/db/SqliteProcedures.h"
@@ -41,18 +42,6 @@ void bindAll(sqlite3_stmt* stmt, const std::vector<Value>& params, std::string_v
         }
         if (rc != SQLITE_OK) throw sqliteError(sqlite3_db_handle(stmt), sql);
     }
-}
-
-bool hasMoreStatements(const char* tail, const char* end) {
-    for (const char* p = tail; p && p < end; ++p) {
-        if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) continue;
-        if (*p == '-' && p + 1 < end && p[1] == '-') {
-            while (p < end && *p != '\n') ++p;
-            continue;
-        }
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -132,7 +121,7 @@ std::unique_ptr<Recordset> SqliteConnection::executeNative(std::string_view sql,
     }
     if (!stmt) throw DbError(kErrProvider, kSqliteSource, "The SQL text holds no statement.");
     // A second statement would otherwise be dropped without a word.
-    if (hasMoreStatements(tail, sql.data() + sql.size())) {
+    if (!holdsNoStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
         sqlite3_finalize(stmt);
         throw DbError(kErrProvider, kSqliteSource,
                       "Only one statement may be run at a time. [SQL: " + std::string(sql) + "]");

@@ -13,9 +13,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db), s
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) fail();
     // Whatever follows the first statement would be dropped without a word, and with it a condition.
-    const auto rest = std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail));
-    for (const auto& t : tokenizeSql(rest)) {
-        if (t.kind == SqlTokenKind::Space || t.kind == SqlTokenKind::Comment || t.text == ";") continue;
+    if (!holdsNoStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw DbError(kErrProvider, kSqliteSource, "Only one statement may be run at a time.");

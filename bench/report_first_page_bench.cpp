@@ -7,6 +7,7 @@
 //   report_first_page_bench DB REQUESTS [--benchmark_...]
 //   report_first_page_bench DB REQUESTS --plans     (the full-table scans in the plans of every request)
 //   report_first_page_bench DB REQUESTS --statements  (each statement run to the first page, with its time)
+//   report_first_page_bench DB REQUESTS --sql         (the same, each followed by its whole text)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -182,7 +183,7 @@ int printPlans(const std::vector<Request>& requests) {
 
 // Prints, for each request, every statement the engine runs on the way to the first page with the time
 // the database spent on it: how many passes over the report's source a first page costs, and which.
-int printStatements(const std::vector<Request>& requests) {
+int printStatements(const std::vector<Request>& requests, bool whole) {
     sqlite3* db = hq::db::sqliteHandle(*connection);
     static std::vector<std::pair<std::string, double>> statements;
     sqlite3_trace_v2(
@@ -212,6 +213,7 @@ int printStatements(const std::vector<Request>& requests) {
                 if (c == '\n') c = ' ';
             std::cout << "  " << std::fixed << std::setprecision(1) << std::setw(9) << ms << " ms  " << head
                       << (end.empty() ? "" : " ... " + end) << "\n";
+            if (whole) std::cout << sql << "\n";
         }
     }
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
@@ -229,7 +231,8 @@ int main(int argc, char** argv) {
     connection = hq::db::Connection::openSqlite(databasePath);
     const std::vector<Request> requests = hq::bench::readRequests(argv[2]);
     if (argc > 3 && std::string(argv[3]) == "--plans") return printPlans(requests);
-    if (argc > 3 && std::string(argv[3]) == "--statements") return printStatements(requests);
+    if (argc > 3 && std::string(argv[3]) == "--statements") return printStatements(requests, false);
+    if (argc > 3 && std::string(argv[3]) == "--sql") return printStatements(requests, true);
     for (const auto& r : requests) {
         benchmark::RegisterBenchmark(("first_page/" + r.key).c_str(),
                                      [r](benchmark::State& s) { runRequest(s, r); })

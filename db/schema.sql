@@ -330,6 +330,8 @@ CREATE TABLE aShipment (
     VendorID     INTEGER REFERENCES aVendorMaster(VendorID),
     BillNo       TEXT COLLATE NOCASE
 );
+-- The bills of a period (the age analysis).
+CREATE INDEX ixShipmentDate ON aShipment(ShipmentDate);
 
 CREATE TABLE aShipmentItem (
     ShipmentID INTEGER NOT NULL REFERENCES aShipment(ShipmentID),
@@ -340,6 +342,8 @@ CREATE TABLE aShipmentItem (
     PRIMARY KEY (ShipmentID, ItemID)
 );
 CREATE INDEX ixShipmentItemItem ON aShipmentItem(ItemID);
+-- The batches that expire in a period.
+CREATE INDEX ixShipmentItemExpiry ON aShipmentItem(ExpiryDate) WHERE ExpiryDate IS NOT NULL;
 
 -- One change of stock at one location. MovementType: OPN opening stock, RCV receipt from a vendor,
 -- TIN / TOU transfer in / out, ISS issue, SAL sale to a customer, RET customer return, ADJ stock-taking
@@ -382,6 +386,9 @@ CREATE TABLE MOiGodownStock (
     PRIMARY KEY (gsGodownID, gsItemID, gsShipmentID)
 );
 CREATE INDEX ixGodownStockItem ON MOiGodownStock(gsItemID, gsGodownID, gsStock);
+-- The batches that still hold stock, by batch: the expiry lists find them from the batches' expiry dates
+-- without reading the batches long gone.
+CREATE INDEX ixGodownStockHeld ON MOiGodownStock(gsShipmentID, gsItemID) WHERE gsStock <> 0;
 
 -- Stock per shop, item and shipment.
 CREATE TABLE MOsShopStock (
@@ -394,6 +401,7 @@ CREATE TABLE MOsShopStock (
     PRIMARY KEY (ShopID, ItemID, ShipmentID)
 );
 CREATE INDEX ixShopStockItem ON MOsShopStock(ItemID, ShopID, Stock);
+CREATE INDEX ixShopStockHeld ON MOsShopStock(ShipmentID, ItemID) WHERE Stock <> 0;
 
 -- Stock per godown, bin location and item, and per shop, bin location and item: the sums of the movements
 -- booked to each bin (BinKey is the bin, 0 for movements booked to none), so that a location's stock by
@@ -408,6 +416,8 @@ CREATE TABLE MOiGodownBinStock (
     Value        REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (GodownID, BinKey, ItemID)
 );
+-- A location's stock of an item is the sum of its bins.
+CREATE INDEX ixGodownBinStockItem ON MOiGodownBinStock(ItemID, GodownID);
 
 CREATE TABLE MOsShopBinStock (
     ShopID       INTEGER NOT NULL,
@@ -419,6 +429,7 @@ CREATE TABLE MOsShopBinStock (
     Value        REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (ShopID, BinKey, ItemID)
 );
+CREATE INDEX ixShopBinStockItem ON MOsShopBinStock(ItemID, ShopID);
 
 -- The stock of each location and item at the end of every month in which it moved ('YYYY-MM'), so that a
 -- stock as on a day is one row (the last month-end before the day's month) plus that month's movements up
@@ -535,8 +546,8 @@ CREATE TABLE aItemSerialNo (
     CHECK ((GodownID IS NULL) <> (ShopID IS NULL)),
     UNIQUE (ItemID, SerialNo)
 );
-CREATE INDEX ixSerialShop ON aItemSerialNo(ShopID) WHERE ShopID IS NOT NULL;
-CREATE INDEX ixSerialGodown ON aItemSerialNo(GodownID) WHERE GodownID IS NOT NULL;
+CREATE INDEX ixSerialShop ON aItemSerialNo(ShopID, Status) WHERE ShopID IS NOT NULL;
+CREATE INDEX ixSerialGodown ON aItemSerialNo(GodownID, Status) WHERE GodownID IS NOT NULL;
 
 -- Landed-cost runs. Costing 0 stands for the opening stock's costing.
 CREATE TABLE LOaCostingHeader (
@@ -642,29 +653,32 @@ FROM aStockMovement m LEFT JOIN aShops s ON s.ShopID = m.ShopID LEFT JOIN aGodow
 
 -- ---------------------------------------------------------------- stock positions
 
+-- The stock of a location and item is the sum of its bins (MOiGodownBinStock, MOsShopBinStock): the same
+-- movements as its batches, kept by the same triggers, but a few rows a location and item however many
+-- batches it has received over the years. The value is each movement at its batch's cost, which is the
+-- batches' stock at their cost.
 CREATE VIEW vwGodownStockItemWithNegative AS
-SELECT gsGodownID, gsItemID, gsItemID AS ItemID, sum(gsOpeningStock) AS OpeningStock, sum(gsStock) AS Stock,
-       sum(gsStock * gsCost) AS Value
-FROM MOiGodownStock GROUP BY gsGodownID, gsItemID;
+SELECT GodownID AS gsGodownID, ItemID AS gsItemID, ItemID, sum(OpeningStock) AS OpeningStock, sum(Stock) AS Stock,
+       sum(Value) AS Value
+FROM MOiGodownBinStock GROUP BY GodownID, ItemID;
 
 CREATE VIEW vwShopStockItemWithNegative AS
-SELECT ShopID, ItemID, sum(OpeningStock) AS OpeningStock, sum(Stock) AS Stock, sum(Stock * Cost) AS Value
-FROM MOsShopStock GROUP BY ShopID, ItemID;
+SELECT ShopID, ItemID, sum(OpeningStock) AS OpeningStock, sum(Stock) AS Stock, sum(Value) AS Value
+FROM MOsShopBinStock GROUP BY ShopID, ItemID;
 
 -- Every item a shop carries, with its stock (0 when it has none).
 CREATE VIEW vwInquiryShopStock AS
-SELECT d.ShopID, d.ItemID, coalesce(sum(st.Stock), 0) AS Stock, coalesce(sum(st.Stock * st.Cost), 0) AS Value,
+SELECT d.ShopID, d.ItemID, coalesce(sum(st.Stock), 0) AS Stock, coalesce(sum(st.Value), 0) AS Value,
        d.SellingPrice
-FROM aShopItemDetail d LEFT JOIN MOsShopStock st ON st.ShopID = d.ShopID AND st.ItemID = d.ItemID
+FROM aShopItemDetail d LEFT JOIN MOsShopBinStock st ON st.ShopID = d.ShopID AND st.ItemID = d.ItemID
 GROUP BY d.ShopID, d.ItemID;
 
 -- Stock per location, one row per godown or shop and item.
 CREATE VIEW vwLocationStock AS
-SELECT 'G' AS LocationType, gsGodownID AS LocationID, gsItemID AS ItemID, sum(gsStock) AS Stock,
-       sum(gsStock * gsCost) AS Value
-FROM MOiGodownStock GROUP BY gsGodownID, gsItemID
+SELECT 'G' AS LocationType, GodownID AS LocationID, ItemID, sum(Stock) AS Stock, sum(Value) AS Value
+FROM MOiGodownBinStock GROUP BY GodownID, ItemID
 UNION ALL
-SELECT 'S', ShopID, ItemID, sum(Stock), sum(Stock * Cost) FROM MOsShopStock GROUP BY ShopID, ItemID;
+SELECT 'S', ShopID, ItemID, sum(Stock), sum(Value) FROM MOsShopBinStock GROUP BY ShopID, ItemID;
 
 -- Company stock of every item: the sum of its location stock (0 for items held nowhere).
 CREATE VIEW vwSellingTotalStockWithNegative AS
@@ -691,17 +705,17 @@ LEFT JOIN aShops s ON l.LocationType = 'S' AND s.ShopID = l.LocationID;
 
 -- Items kept at a location whose stock has run out.
 CREATE VIEW vwStockOut AS
-SELECT d.GodownID, i.ItemID, i.ItemCategoryID, i.Brand, i.Active, coalesce(sum(st.gsStock), 0) AS Stock,
+SELECT d.GodownID, i.ItemID, i.ItemCategoryID, i.Brand, i.Active, coalesce(sum(st.Stock), 0) AS Stock,
        d.ReorderLevel
 FROM aGodownDetail d JOIN aItem i ON i.ItemID = d.ItemID
-LEFT JOIN MOiGodownStock st ON st.gsGodownID = d.GodownID AND st.gsItemID = d.ItemID
-GROUP BY d.GodownID, d.ItemID HAVING coalesce(sum(st.gsStock), 0) <= 0;
+LEFT JOIN MOiGodownBinStock st ON st.GodownID = d.GodownID AND st.ItemID = d.ItemID
+GROUP BY d.GodownID, d.ItemID HAVING coalesce(sum(st.Stock), 0) <= 0;
 
 CREATE VIEW vwShopStockOut AS
 SELECT d.ShopID, i.ItemID, i.ItemCategoryID, i.Brand, i.Active, coalesce(sum(st.Stock), 0) AS Stock,
        d.ReorderLevel
 FROM aShopItemDetail d JOIN aItem i ON i.ItemID = d.ItemID
-LEFT JOIN MOsShopStock st ON st.ShopID = d.ShopID AND st.ItemID = d.ItemID
+LEFT JOIN MOsShopBinStock st ON st.ShopID = d.ShopID AND st.ItemID = d.ItemID
 GROUP BY d.ShopID, d.ItemID HAVING coalesce(sum(st.Stock), 0) <= 0;
 
 -- ---------------------------------------------------------------- serial numbers, expiry, sales, costing

@@ -4,7 +4,7 @@
 SELECT g.GodownID, g.GodownName, i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.Part_Code,
        i.ItemCategoryID, c.CategoryNameDescription, i.CostPrice,
        CASE WHEN d.SellingPrice > 0 THEN d.SellingPrice ELSE i.SellingPrice END AS SellingPrice,
-       coalesce((SELECT sum(st.gsStock) FROM MOiGodownStock st WHERE st.gsGodownID = d.GodownID AND st.gsItemID = d.ItemID), 0)
+       coalesce((SELECT sum(st.Stock) FROM MOiGodownBinStock st WHERE st.GodownID = d.GodownID AND st.ItemID = d.ItemID), 0)
            AS Stock
 FROM aGodownDetail d
 JOIN aGodown g ON g.GodownID = d.GodownID

@@ -3,10 +3,10 @@
 -- department (with its sub-departments) or the whole company. Each movement is valued at its batch cost.
 -- Parameters: :intCompanyId, :intDepartmentId, :intShopId, :intGodownId (0 = not restricted), :strOnDate
 -- (yyyymmdd).
--- The stock as on the date is what the locations hold now (the stock tables, which the movement triggers
--- keep equal to the sum of the movements, batch by batch at the batch's cost) less what moved there after
--- the date, read through the date index: the cost follows the items held and the days since the date, not
--- the length of the history.
+-- The stock as on the date is what the locations hold now (the bin stock tables, which the movement triggers
+-- keep equal to the sum of the movements, each at its batch's cost, a few rows a location and item however
+-- many batches it has had) less what moved there after the date, read through the date index: the cost
+-- follows the items held and the days since the date, not the length of the history.
 WITH RECURSIVE dept(id) AS (
     SELECT DepartmentID FROM aDepartmentMaster WHERE DepartmentID = coalesce(CAST(:intDepartmentId AS INTEGER), 0)
     UNION SELECT d.DepartmentID FROM aDepartmentMaster d JOIN dept ON d.ParentDepartmentID = dept.id
@@ -28,11 +28,11 @@ places(Kind, PlaceID) AS (
            AND (coalesce(CAST(:intDepartmentId AS INTEGER), 0) <= 0 OR g.DepartmentID IN (SELECT id FROM dept)))
 ),
 moves AS (
-    SELECT st.gsItemID AS ItemID, st.gsStock AS Qty, st.gsStock * st.gsCost AS Value
-    FROM places p JOIN MOiGodownStock st ON st.gsGodownID = p.PlaceID WHERE p.Kind = 'G'
+    SELECT st.ItemID, st.Stock AS Qty, st.Value
+    FROM places p JOIN MOiGodownBinStock st ON st.GodownID = p.PlaceID WHERE p.Kind = 'G'
     UNION ALL
-    SELECT st.ItemID, st.Stock, st.Stock * st.Cost
-    FROM places p JOIN MOsShopStock st ON st.ShopID = p.PlaceID WHERE p.Kind = 'S'
+    SELECT st.ItemID, st.Stock, st.Value
+    FROM places p JOIN MOsShopBinStock st ON st.ShopID = p.PlaceID WHERE p.Kind = 'S'
     UNION ALL
     SELECT m.ItemID, m.QtyOut - m.QtyIn, (m.QtyOut - m.QtyIn) * m.UnitCost
     FROM asOn CROSS JOIN aStockMovement m

@@ -1,7 +1,7 @@
 -- Stock and value per item as on a date (@strOnDate, yyyymmdd or yyyy-mm-dd; every movement when no date is
 -- given), for a shop, a godown, a department (with its sub-departments, at most 64 levels deep) or the whole
 -- company, on SQL Server: the rows of procedures/spInventoryValuation.sql. The stock as on the date is what
--- the locations hold now (the stock tables) less what moved there after the date, read through the date
+-- the locations hold now (the bin stock tables) less what moved there after the date, read through the date
 -- index.
 CREATE OR ALTER FUNCTION hqreports.spInventoryValuation(
     @intCompanyId nvarchar(4000), @intDepartmentId nvarchar(4000), @intGodownId nvarchar(4000),
@@ -32,11 +32,11 @@ places(Kind, PlaceID) AS (
            AND (coalesce(TRY_CAST(@intDepartmentId AS int), 0) <= 0 OR g.DepartmentID IN (SELECT id FROM dept)))
 ),
 moves AS (
-    SELECT st.gsItemID AS ItemID, st.gsStock AS Qty, st.gsStock * st.gsCost AS Value
-    FROM places p JOIN MOiGodownStock st ON st.gsGodownID = p.PlaceID WHERE p.Kind = 'G'
+    SELECT st.ItemID, st.Stock AS Qty, st.Value
+    FROM places p JOIN MOiGodownBinStock st ON st.GodownID = p.PlaceID WHERE p.Kind = 'G'
     UNION ALL
-    SELECT st.ItemID, st.Stock, st.Stock * st.Cost
-    FROM places p JOIN MOsShopStock st ON st.ShopID = p.PlaceID WHERE p.Kind = 'S'
+    SELECT st.ItemID, st.Stock, st.Value
+    FROM places p JOIN MOsShopBinStock st ON st.ShopID = p.PlaceID WHERE p.Kind = 'S'
     UNION ALL
     SELECT m.ItemID, m.QtyOut - m.QtyIn, (m.QtyOut - m.QtyIn) * m.UnitCost
     FROM asOn CROSS JOIN aStockMovement m

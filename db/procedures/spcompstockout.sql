@@ -1,8 +1,8 @@
 -- Items out of stock across the company or a department (with its sub-departments): items kept at some
 -- location of the scope whose stock there adds up to nothing or less. Parameters: :strcategory (comma-joined
 -- category ids, empty for all), :intdeptID (0 = whole company).
--- Each item's stock is summed from its own rows of the stock tables (through their item indexes), so the
--- report reads the stock of the items it tests and never totals every location's stock of every item.
+-- Each item's stock is summed from its own rows of the bin stock tables (through their item indexes), so
+-- the report reads the stock of the items it tests and never totals every location's stock of every item.
 WITH RECURSIVE dept(id) AS (
     SELECT DepartmentID FROM aDepartmentMaster WHERE DepartmentID = coalesce(CAST(:intdeptID AS INTEGER), 0)
     UNION SELECT d.DepartmentID FROM aDepartmentMaster d JOIN dept ON d.ParentDepartmentID = dept.id
@@ -11,11 +11,11 @@ scope(everywhere) AS (SELECT CASE WHEN coalesce(CAST(:intdeptID AS INTEGER), 0) 
 item AS (
     SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
            i.Active, i.ReorderLevel,
-           coalesce((SELECT sum(g.gsStock) FROM MOiGodownStock g
-                     WHERE g.gsItemID = i.ItemID
-                       AND (p.everywhere = 1 OR g.gsGodownID IN (SELECT o.GodownID FROM aGodown o
+           coalesce((SELECT sum(g.Stock) FROM MOiGodownBinStock g
+                     WHERE g.ItemID = i.ItemID
+                       AND (p.everywhere = 1 OR g.GodownID IN (SELECT o.GodownID FROM aGodown o
                                                                  WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)
-         + coalesce((SELECT sum(s.Stock) FROM MOsShopStock s
+         + coalesce((SELECT sum(s.Stock) FROM MOsShopBinStock s
                      WHERE s.ItemID = i.ItemID
                        AND (p.everywhere = 1 OR s.ShopID IN (SELECT o.ShopID FROM aShops o
                                                              WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)

@@ -63,11 +63,11 @@ SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.Cat
            AS DaysOfCover
 FROM (SELECT sales.*,
              D01 + D02 + D03 + D04 + D05 + D06 + D07 + D08 + D09 + D10 + D11 + D12 + D13 + D14 + D15 + D16 + D17 + D18 + D19 + D20 + D21 + D22 + D23 + D24 + D25 + D26 + D27 + D28 + D29 + D30 AS Sold30,
-             coalesce((SELECT sum(st.gsStock) FROM MOiGodownStock st JOIN aGodown g ON g.GodownID = st.gsGodownID
-                       WHERE st.gsItemID = sales.ItemID AND g.CompanyID = TRY_CAST(@CompanyID AS int)
+             coalesce((SELECT sum(st.Stock) FROM MOiGodownBinStock st JOIN aGodown g ON g.GodownID = st.GodownID
+                       WHERE st.ItemID = sales.ItemID AND g.CompanyID = TRY_CAST(@CompanyID AS int)
                          AND (isnull(@DepartmentID, '') IN ('', '0')
                               OR g.DepartmentID = TRY_CAST(@DepartmentID AS int))), 0)
-             + coalesce((SELECT sum(st.Stock) FROM MOsShopStock st JOIN aShops s ON s.ShopID = st.ShopID
+             + coalesce((SELECT sum(st.Stock) FROM MOsShopBinStock st JOIN aShops s ON s.ShopID = st.ShopID
                          WHERE st.ItemID = sales.ItemID AND s.CompanyID = TRY_CAST(@CompanyID AS int)
                            AND (isnull(@DepartmentID, '') IN ('', '0')
                                 OR s.DepartmentID = TRY_CAST(@DepartmentID AS int))), 0)

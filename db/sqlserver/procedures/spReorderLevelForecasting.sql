@@ -12,7 +12,7 @@ WITH asOn(OnDay) AS (
 ),
 position AS (
     SELECT d.ShopID, d.ItemID, d.ReorderLevel,
-           coalesce((SELECT sum(st.Stock) FROM MOsShopStock st WHERE st.ShopID = d.ShopID AND st.ItemID = d.ItemID), 0)
+           coalesce((SELECT sum(st.Stock) FROM MOsShopBinStock st WHERE st.ShopID = d.ShopID AND st.ItemID = d.ItemID), 0)
            - coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
                        WHERE m.ShopID = d.ShopID AND m.ItemID = d.ItemID AND m.MovementDate > asOn.OnDay), 0) AS Stock,
            CAST(coalesce((SELECT sum(m.QtyOut) FROM aStockMovement m

@@ -1,6 +1,6 @@
 -- Items out of stock across the company or a department (with its sub-departments, at most 64 levels deep),
 -- on SQL Server: the rows of procedures/spcompstockout.sql. Each item's stock is summed from its own rows of
--- the stock tables, through their item indexes.
+-- the bin stock tables, through their item indexes.
 CREATE OR ALTER FUNCTION hqreports.spcompstockout(
     @intdeptID nvarchar(4000), @strcategory nvarchar(4000))
 RETURNS TABLE
@@ -16,11 +16,11 @@ scope(everywhere) AS (SELECT CASE WHEN coalesce(TRY_CAST(@intdeptID AS int), 0) 
 item AS (
     SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
            i.Active, i.ReorderLevel,
-           coalesce((SELECT sum(g.gsStock) FROM MOiGodownStock g
-                     WHERE g.gsItemID = i.ItemID
-                       AND (p.everywhere = 1 OR g.gsGodownID IN (SELECT o.GodownID FROM aGodown o
+           coalesce((SELECT sum(g.Stock) FROM MOiGodownBinStock g
+                     WHERE g.ItemID = i.ItemID
+                       AND (p.everywhere = 1 OR g.GodownID IN (SELECT o.GodownID FROM aGodown o
                                                                  WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)
-         + coalesce((SELECT sum(s.Stock) FROM MOsShopStock s
+         + coalesce((SELECT sum(s.Stock) FROM MOsShopBinStock s
                      WHERE s.ItemID = i.ItemID
                        AND (p.everywhere = 1 OR s.ShopID IN (SELECT o.ShopID FROM aShops o
                                                              WHERE o.DepartmentID IN (SELECT id FROM dept)))), 0)

@@ -100,7 +100,8 @@ TEST(LocationStock, BinsGiveWhatTheBatchesGive) {
         const int items[] = {suite.addItem(category, "A1"), suite.addItem(category, "B2")};
         const int godownBins[] = {0, suite.addGodownLocation(godown, "Rack 1"),
                                   suite.addGodownLocation(godown, "Rack 2")};
-        const int shopBins[] = {0, suite.addShopLocation(shop, "Shelf A"), suite.addShopLocation(shop, "Shelf B")};
+        const int shopBins[] = {0, suite.addShopLocation(shop, "Shelf A"),
+                                suite.addShopLocation(shop, "Shelf B")};
         const int vendor = suite.addVendor(company, "Gulf Foods");
         // Batch 0 is the opening shipment (cost 2.35); receipts at costs that are not whole numbers.
         const double costs[] = {2.35, 7.15, 0.1};
@@ -137,13 +138,15 @@ TEST(LocationStock, BinsGiveWhatTheBatchesGive) {
         EXPECT_EQ(scalar(db, unmatched(inquiry, kFromBatches, "Stock,Value")), 0) << c.what;
         // Out of stock: the items a location keeps whose batches hold nothing.
         EXPECT_EQ(scalar(db, "SELECT count(*) FROM vwStockOut"),
-                  scalar(db, "SELECT count(*) FROM aGodownDetail d WHERE coalesce((SELECT sum(gsStock) FROM "
-                             "MOiGodownStock st WHERE st.gsGodownID = d.GodownID AND st.gsItemID = d.ItemID), 0) "
-                             "<= 0"))
+                  scalar(db,
+                         "SELECT count(*) FROM aGodownDetail d WHERE coalesce((SELECT sum(gsStock) FROM "
+                         "MOiGodownStock st WHERE st.gsGodownID = d.GodownID AND st.gsItemID = d.ItemID), 0) "
+                         "<= 0"))
             << c.what;
         EXPECT_EQ(scalar(db, "SELECT count(*) FROM vwShopStockOut"),
-                  scalar(db, "SELECT count(*) FROM aShopItemDetail d WHERE coalesce((SELECT sum(Stock) FROM "
-                             "MOsShopStock st WHERE st.ShopID = d.ShopID AND st.ItemID = d.ItemID), 0) <= 0"))
+                  scalar(db,
+                         "SELECT count(*) FROM aShopItemDetail d WHERE coalesce((SELECT sum(Stock) FROM "
+                         "MOsShopStock st WHERE st.ShopID = d.ShopID AND st.ItemID = d.ItemID), 0) <= 0"))
             << c.what;
     }
 }

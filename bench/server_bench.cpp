@@ -7,7 +7,8 @@
 //   server_bench TARGET REQUESTS [RUNS]
 // TARGET is an ODBC connection string for PostgreSQL without the password (Driver=...;Server=...;Port=...;
 // Database=...;Uid=...); the password comes from HQ_DB_PASSWORD, for the module and for psql alike.
-// Prints one line per report and one for the window: median milliseconds of RUNS runs (3) each side.
+// Prints one line per report and one for the window: median milliseconds of RUNS runs (3) each side, the
+// two sides taking turns run by run.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -96,10 +97,10 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Runs the statements through psql RUNS times; the median of the summed statement times, in ms. The script
-// stays in /tmp/hq-server-bench-NAME.sql, for EXPLAIN ANALYZE by hand.
-double psqlMs(const std::string& name, const std::vector<Captured>& statements,
-              const std::map<std::string, std::string>& target, int runs) {
+// Writes the statements as a psql script with \timing on; the script stays in /tmp/hq-server-bench-NAME.sql,
+// for EXPLAIN ANALYZE by hand. Returns the psql command that runs it.
+std::string psqlCommand(const std::string& name, const std::vector<Captured>& statements,
+                        const std::map<std::string, std::string>& target) {
     std::string file = name;
     for (char& c : file)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -113,34 +114,29 @@ double psqlMs(const std::string& name, const std::vector<Captured>& statements,
         const auto it = target.find(key);
         return it == target.end() ? std::string(fallback) : it->second;
     };
-    const std::string command = "psql -X -q -v ON_ERROR_STOP=1 -h '" + field("server", "127.0.0.1") +
-                                "' -p '" + field("port", "5432") + "' -U '" + field("uid", "postgres") +
-                                "' -d '" + field("database", "postgres") + "' -f " + script + " -o /dev/null";
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        double total = 0;
-        char line[512];
-        while (std::fgets(line, sizeof line, pipe)) {
-            double ms = 0;
-            if (std::sscanf(line, "Time: %lf ms", &ms) == 1) total += ms;
-        }
-        if (pclose(pipe) != 0) return -1;
-        times.push_back(total);
+    return "psql -X -q -v ON_ERROR_STOP=1 -h '" + field("server", "127.0.0.1") + "' -p '" +
+           field("port", "5432") + "' -U '" + field("uid", "postgres") + "' -d '" +
+           field("database", "postgres") + "' -f " + script + " -o /dev/null";
+}
+
+// One run of the script: the sum of its statement times in ms, or -1 when psql fails.
+double psqlRunMs(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    double total = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        double ms = 0;
+        if (std::sscanf(line, "Time: %lf ms", &ms) == 1) total += ms;
     }
-    return median(times);
+    return pclose(pipe) == 0 ? total : -1;
 }
 
 template <typename F>
-double moduleMs(F&& run, int runs) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        run();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return median(times);
+double moduleRunMs(F&& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // The first run captures what the module sends (and warms the server's cache for both sides).
@@ -202,8 +198,16 @@ int main(int argc, char** argv) {
     auto measure = [&](const std::string& name, const std::function<long()>& run) {
         long records = 0;
         const auto statements = capture([&] { records = run(); });
-        const double module = moduleMs(run, runs);
-        const double bare = psqlMs(name, statements, fields, runs);
+        // The two sides take turns, so that a change in the machine's load falls on both alike.
+        const std::string command = psqlCommand(name, statements, fields);
+        std::vector<double> moduleTimes, bareTimes;
+        for (int i = 0; i < runs; ++i) {
+            moduleTimes.push_back(moduleRunMs(run));
+            bareTimes.push_back(psqlRunMs(command));
+        }
+        const double module = median(moduleTimes);
+        const double bare =
+            *std::min_element(bareTimes.begin(), bareTimes.end()) < 0 ? -1 : median(bareTimes);
         printLine(name, records, statements.size(), module, bare);
         if (bare > 0 && module / bare > worst) {
             worst = module / bare;

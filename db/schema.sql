@@ -433,15 +433,17 @@ CREATE INDEX ixShopBinStockItem ON MOsShopBinStock(ItemID, ShopID);
 
 -- The stock of each location and item at the end of every month in which it moved ('YYYY-MM'), so that a
 -- stock as on a day is one row (the last month-end before the day's month) plus that month's movements up
--- to the day, however long the history. Kind is 'G' (godown) or 'S' (shop). Kept by the same triggers as
--- the stock tables: a movement opens its month's row from the month-end before it and adds to every
--- month-end from its own on (a back-dated movement moves the later month-ends with it).
+-- to the day, however long the history. Kind is 'G' (godown) or 'S' (shop); Value is the stock at the
+-- movements' (batch) costs. Kept by the same triggers as the stock tables: a movement opens its month's
+-- row from the month-end before it and adds to every month-end from its own on (a back-dated movement
+-- moves the later month-ends with it).
 CREATE TABLE MOStockMonthEnd (
     ItemID  INTEGER NOT NULL,
     Kind    TEXT NOT NULL,
     PlaceID INTEGER NOT NULL,
     Month   TEXT NOT NULL,
     Stock   REAL NOT NULL DEFAULT 0,
+    Value   REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (ItemID, Kind, PlaceID, Month)
 ) WITHOUT ROWID;
 
@@ -468,14 +470,16 @@ BEGIN
     ON CONFLICT (GodownID, BinKey, ItemID) DO UPDATE
         SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
             Value = Value + excluded.Value;
-    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock)
-    SELECT NEW.ItemID, 'G', NEW.GodownID, substr(NEW.MovementDate, 1, 7),
-           coalesce((SELECT e.Stock FROM MOStockMonthEnd e
-                     WHERE e.ItemID = NEW.ItemID AND e.Kind = 'G' AND e.PlaceID = NEW.GodownID
-                       AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
-                                      WHERE p.ItemID = NEW.ItemID AND p.Kind = 'G' AND p.PlaceID = NEW.GodownID
-                                        AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
-    UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock, Value)
+    SELECT NEW.ItemID, 'G', NEW.GodownID, substr(NEW.MovementDate, 1, 7), coalesce(e.Stock, 0), coalesce(e.Value, 0)
+    FROM (SELECT 1) one
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = NEW.ItemID AND e.Kind = 'G' AND e.PlaceID = NEW.GodownID
+     AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
+                    WHERE p.ItemID = NEW.ItemID AND p.Kind = 'G' AND p.PlaceID = NEW.GodownID
+                      AND p.Month < substr(NEW.MovementDate, 1, 7));
+    UPDATE MOStockMonthEnd
+    SET Stock = Stock + NEW.QtyIn - NEW.QtyOut, Value = Value + (NEW.QtyIn - NEW.QtyOut) * NEW.UnitCost
     WHERE ItemID = NEW.ItemID AND Kind = 'G' AND PlaceID = NEW.GodownID AND Month >= substr(NEW.MovementDate, 1, 7);
     INSERT OR IGNORE INTO MOItemMonthEnd (ItemID, Month, Stock)
     SELECT NEW.ItemID, substr(NEW.MovementDate, 1, 7),
@@ -502,14 +506,16 @@ BEGIN
     ON CONFLICT (ShopID, BinKey, ItemID) DO UPDATE
         SET OpeningStock = OpeningStock + excluded.OpeningStock, Stock = Stock + excluded.Stock,
             Value = Value + excluded.Value;
-    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock)
-    SELECT NEW.ItemID, 'S', NEW.ShopID, substr(NEW.MovementDate, 1, 7),
-           coalesce((SELECT e.Stock FROM MOStockMonthEnd e
-                     WHERE e.ItemID = NEW.ItemID AND e.Kind = 'S' AND e.PlaceID = NEW.ShopID
-                       AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
-                                      WHERE p.ItemID = NEW.ItemID AND p.Kind = 'S' AND p.PlaceID = NEW.ShopID
-                                        AND p.Month < substr(NEW.MovementDate, 1, 7))), 0);
-    UPDATE MOStockMonthEnd SET Stock = Stock + NEW.QtyIn - NEW.QtyOut
+    INSERT OR IGNORE INTO MOStockMonthEnd (ItemID, Kind, PlaceID, Month, Stock, Value)
+    SELECT NEW.ItemID, 'S', NEW.ShopID, substr(NEW.MovementDate, 1, 7), coalesce(e.Stock, 0), coalesce(e.Value, 0)
+    FROM (SELECT 1) one
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = NEW.ItemID AND e.Kind = 'S' AND e.PlaceID = NEW.ShopID
+     AND e.Month = (SELECT max(p.Month) FROM MOStockMonthEnd p
+                    WHERE p.ItemID = NEW.ItemID AND p.Kind = 'S' AND p.PlaceID = NEW.ShopID
+                      AND p.Month < substr(NEW.MovementDate, 1, 7));
+    UPDATE MOStockMonthEnd
+    SET Stock = Stock + NEW.QtyIn - NEW.QtyOut, Value = Value + (NEW.QtyIn - NEW.QtyOut) * NEW.UnitCost
     WHERE ItemID = NEW.ItemID AND Kind = 'S' AND PlaceID = NEW.ShopID AND Month >= substr(NEW.MovementDate, 1, 7);
     INSERT OR IGNORE INTO MOItemMonthEnd (ItemID, Month, Stock)
     SELECT NEW.ItemID, substr(NEW.MovementDate, 1, 7),

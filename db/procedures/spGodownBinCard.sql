@@ -3,10 +3,12 @@
 -- from date (:fromdate, yyyymmdd) each godown and item that ever moved also gets a line dated that day with
 -- the balance brought forward, so the card opens with its opening stock and an item that did not move in
 -- the period still shows the stock it holds.
--- Balances are sums of the card's earlier movements read through the (godown, item, date) index, so a
--- card of one period costs that period and its own earlier lines, not the company's history. The godowns
--- and items that ever moved are those the stock table holds (its rows are only ever written by the
--- movement trigger and movements are never deleted).
+-- A balance is the card's stock at the last month-end before the line's month (one row of the month-end
+-- table) plus the movements of that month up to the line (same day: by MovementID), read through the
+-- (godown, item, date) index; the balance brought forward is taken the same way before the from date. So a
+-- card of one period costs that period and at most a month of its own lines, however long the history.
+-- The godowns and items that ever moved are those the bin stock table holds (one row per bin of each; its
+-- rows are only ever written by the movement trigger and movements are never deleted).
 SELECT 1 AS LineKind, m.MovementID, m.GodownID, g.GodownName, m.ItemID, i.ItemCode || ' ' || i.ItemDescription AS ItemName,
        m.MovementDate AS GDate,
        m.MovementType,
@@ -15,9 +17,15 @@ SELECT 1 AS LineKind, m.MovementID, m.GodownID, g.GodownName, m.ItemID, i.ItemCo
             ELSE 'Adjustment' END AS Particulars,
        m.DocNo, coalesce(v.VendorName, c.CustomerName, '') AS Party, m.QtyIn, m.QtyOut,
        m.QtyIn - m.QtyOut AS NetQty,
-       (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-        WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID AND x.MovementDate <= m.MovementDate
-          AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
+       coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                 WHERE e.ItemID = m.ItemID AND e.Kind = 'G' AND e.PlaceID = m.GodownID
+                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                  WHERE f.ItemID = m.ItemID AND f.Kind = 'G' AND f.PlaceID = m.GodownID
+                                    AND f.Month < substr(m.MovementDate, 1, 7))), 0)
+       + (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+          WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID
+            AND x.MovementDate >= substr(m.MovementDate, 1, 7) || '-01' AND x.MovementDate <= m.MovementDate
+            AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
        m.UnitCost, (m.QtyIn - m.QtyOut) * m.UnitCost AS Value,
        CASE WHEN m.MovementType IN ('OPN', 'RCV') THEN m.QtyIn ELSE 0 END AS QtyPurchased,
        CASE WHEN m.MovementType = 'SAL' THEN m.QtyOut ELSE 0 END AS QtySold,
@@ -36,14 +44,23 @@ SELECT 0, NULL, p.GodownID, g.GodownName, p.ItemID, i.ItemCode || ' ' || i.ItemD
        'Balance brought forward', NULL, '', 0, 0, p.Opening, p.Opening, NULL, p.OpeningValue, 0, 0, 0, 0, 0,
        g.DepartmentID, g.CompanyID
 FROM (SELECT k.GodownID, k.ItemID, k.FromDay,
-             coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-                       WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Stock, 0)
+             + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                         WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
-             coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
-                       WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Value, 0)
+             + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
+                         WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS OpeningValue
-      FROM (SELECT DISTINCT st.gsGodownID AS GodownID, st.gsItemID AS ItemID,
+      FROM (SELECT DISTINCT st.GodownID AS GodownID, st.ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOiGodownStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
+            FROM MOiGodownBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k
+      LEFT JOIN MOStockMonthEnd e
+        ON e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                      WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
+                        AND f.Month < substr(k.FromDay, 1, 7))) p
 JOIN aGodown g ON g.GodownID = p.GodownID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -3,10 +3,12 @@
 -- from date (:fromdate, yyyymmdd) each shop and item that ever moved also gets a line dated that day with
 -- the balance brought forward, so the card opens with its opening stock and an item that did not move in
 -- the period still shows the stock it holds. Sales and returns carry the customer and the selling price.
--- Balances are sums of the card's earlier movements read through the (shop, item, date) index, so a card
--- of one period costs that period and its own earlier lines, not the company's history. The shops and
--- items that ever moved are those the stock table holds (its rows are only ever written by the movement
--- trigger and movements are never deleted).
+-- A balance is the card's stock at the last month-end before the line's month (one row of the month-end
+-- table) plus the movements of that month up to the line (same day: by MovementID), read through the
+-- (shop, item, date) index; the balance brought forward is taken the same way before the from date. So a
+-- card of one period costs that period and at most a month of its own lines, however long the history.
+-- The shops and items that ever moved are those the bin stock table holds (one row per bin of each; its
+-- rows are only ever written by the movement trigger and movements are never deleted).
 SELECT 1 AS LineKind, m.MovementID, m.ShopID, g.ShopName, m.ItemID, i.ItemCode || ' ' || i.ItemDescription AS ItemName,
        m.MovementDate AS SDate,
        m.MovementType,
@@ -16,9 +18,15 @@ SELECT 1 AS LineKind, m.MovementID, m.ShopID, g.ShopName, m.ItemID, i.ItemCode |
        m.DocNo, coalesce(v.VendorName, c.CustomerName, '') AS Party, m.CustomerID AS CustID,
        coalesce(c.CustomerName, 'Without a customer') AS CustomerName, m.UnitPrice, m.QtyIn, m.QtyOut,
        m.QtyIn - m.QtyOut AS NetQty,
-       (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-        WHERE x.ShopID = m.ShopID AND x.ItemID = m.ItemID AND x.MovementDate <= m.MovementDate
-          AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
+       coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                 WHERE e.ItemID = m.ItemID AND e.Kind = 'S' AND e.PlaceID = m.ShopID
+                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                  WHERE f.ItemID = m.ItemID AND f.Kind = 'S' AND f.PlaceID = m.ShopID
+                                    AND f.Month < substr(m.MovementDate, 1, 7))), 0)
+       + (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+          WHERE x.ShopID = m.ShopID AND x.ItemID = m.ItemID
+            AND x.MovementDate >= substr(m.MovementDate, 1, 7) || '-01' AND x.MovementDate <= m.MovementDate
+            AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
        m.UnitCost, (m.QtyIn - m.QtyOut) * m.UnitCost AS Value,
        CASE WHEN m.MovementType IN ('OPN', 'RCV') THEN m.QtyIn ELSE 0 END AS QtyPurchased,
        CASE WHEN m.MovementType = 'SAL' THEN m.QtyOut ELSE 0 END AS QtySold,
@@ -37,14 +45,23 @@ SELECT 0, NULL, p.ShopID, g.ShopName, p.ItemID, i.ItemCode || ' ' || i.ItemDescr
        'Balance brought forward', NULL, '', NULL, 'Without a customer', NULL, 0, 0, p.Opening, p.Opening, NULL,
        p.OpeningValue, 0, 0, 0, 0, 0, g.DepartmentID, g.CompanyID
 FROM (SELECT k.ShopID, k.ItemID, k.FromDay,
-             coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-                       WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Stock, 0)
+             + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                         WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
-             coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
-                       WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Value, 0)
+             + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
+                         WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS OpeningValue
       FROM (SELECT DISTINCT st.ShopID, st.ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOsShopStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
+            FROM MOsShopBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k
+      LEFT JOIN MOStockMonthEnd e
+        ON e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
+       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                      WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
+                        AND f.Month < substr(k.FromDay, 1, 7))) p
 JOIN aShops g ON g.ShopID = p.ShopID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -2,46 +2,64 @@
 -- stock before the first day, what came in and went out during the period, and the closing stock, in
 -- quantity and at batch cost. Parameters: :strFromDate, :strToDate (yyyymmdd), :intActive (1 = active items
 -- only), :strType (Q: the Opening/Received/Issued/Closing columns in quantities, else in values).
--- Only the movements from the first day on are read, through the date index: the closing stock is what the
--- location holds now (the stock tables, which the movement triggers keep equal to the sum of the movements,
--- batch by batch at the batch's cost) less what moved after the period, and the opening stock is the
--- closing stock less what moved during it. A location and item are listed when they moved on or before
--- the last day.
-WITH period(first, last) AS (
-    SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
-           substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2)
+-- The opening stock is the month-end before the first day's month (one row of the month-end table, which
+-- the movement triggers keep in quantity and at the movements' batch costs) plus the movements of that
+-- month before the first day; the closing stock is that plus what moved during the period. So only the
+-- movements from the first of the first day's month to the last day are read, through the date index,
+-- however long the history. The locations and items are those that ever moved (the bin stock tables hold
+-- one row per bin of each); one is listed when it moved on or before the last day: a month-end before the
+-- last day's month, or a movement of that month up to the day.
+WITH period(first, last, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
+    SELECT d.first, d.last, substr(d.first, 1, 7), substr(d.first, 1, 7) || '-01', substr(d.last, 1, 7),
+           substr(d.last, 1, 7) || '-01', CASE WHEN d.last > d.first THEN d.last ELSE d.first END
+    FROM (SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2)
+                     AS first,
+                 substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2) AS last) d
 ),
-now AS (
-    SELECT 'G' AS LocationType, gsGodownID AS LocationID, gsItemID AS ItemID, sum(gsStock) AS Qty,
-           sum(gsStock * gsCost) AS Value
-    FROM MOiGodownStock GROUP BY gsGodownID, gsItemID
+cards AS (
+    SELECT DISTINCT 'G' AS LocationType, b.GodownID AS LocationID, b.ItemID FROM MOiGodownBinStock b
     UNION ALL
-    SELECT 'S', ShopID, ItemID, sum(Stock), sum(Stock * Cost) FROM MOsShopStock GROUP BY ShopID, ItemID
+    SELECT DISTINCT 'S', b.ShopID, b.ItemID FROM MOsShopBinStock b
 ),
 since AS (
     SELECT CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END AS LocationType,
            coalesce(m.GodownID, m.ShopID) AS LocationID, m.ItemID,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
-           sum(CASE WHEN m.MovementDate > p.last THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
-           sum(CASE WHEN m.MovementDate > p.last THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+           sum(CASE WHEN m.MovementDate < p.first THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END)
+               AS ValueIn,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END)
+               AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.first AND 1 = 1
+    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo
     GROUP BY 1, 2, m.ItemID
 ),
 moves AS (
-    SELECT n.LocationType, n.LocationID, n.ItemID,
-           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
-           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+    SELECT c.LocationType, c.LocationID, c.ItemID,
+           coalesce(e.Stock, 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
+           coalesce(e.Value, 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
            coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
            coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
-    FROM now n CROSS JOIN period p
-    LEFT JOIN since s ON s.LocationType = n.LocationType AND s.LocationID = n.LocationID AND s.ItemID = n.ItemID
-    WHERE EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.ItemID = n.ItemID AND ((n.LocationType = 'G' AND x.GodownID = n.LocationID)
-                                                 OR (n.LocationType = 'S' AND x.ShopID = n.LocationID)) AND x.MovementDate <= p.last)
+    FROM period p CROSS JOIN cards c
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
+     AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                    WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
+                      AND f.Month < p.FromMonth)
+    LEFT JOIN since s ON s.LocationType = c.LocationType AND s.LocationID = c.LocationID AND s.ItemID = c.ItemID
+    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                  WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
+                    AND f.Month < p.ToMonth)
+       OR (c.LocationType = 'G'
+           AND EXISTS (SELECT 1 FROM aStockMovement x
+                       WHERE x.GodownID = c.LocationID AND x.ItemID = c.ItemID
+                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.last))
+       OR (c.LocationType = 'S'
+           AND EXISTS (SELECT 1 FROM aStockMovement x
+                       WHERE x.ShopID = c.LocationID AND x.ItemID = c.ItemID
+                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.last))
 )
 SELECT mv.LocationType, mv.LocationID,
        CASE mv.LocationType WHEN 'G' THEN 'Godown: ' || g.GodownName ELSE 'Shop: ' || s.ShopName END AS LocationName,

@@ -2,45 +2,57 @@
 -- out during the period, and the closing stock, in quantity and at batch cost. Parameters: :strFromDate,
 -- :strToDate (yyyymmdd), :intActive (1 = active items only), :strType (Q: the sheet's
 -- Opening/Received/Issued/Closing columns in quantities, else in values), :intGodownID (0 = every godown).
--- Only the movements from the first day on are read, through the date index: the closing stock is what the
--- location holds now (the stock tables, which the movement triggers keep equal to the sum of the movements,
--- batch by batch at the batch's cost) less what moved after the period, and the opening stock is the
--- closing stock less what moved during it. A location and item are listed when they moved on or before
--- the last day.
-WITH period(first, last) AS (
-    SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
-           substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2)
+-- The opening stock is the month-end before the first day's month (one row of the month-end table, which
+-- the movement triggers keep in quantity and at the movements' batch costs) plus the movements of that
+-- month before the first day; the closing stock is that plus what moved during the period. So only the
+-- movements from the first of the first day's month to the last day are read, through the date index,
+-- however long the history. The godowns and items are those that ever moved (the bin stock table holds one
+-- row per bin of each); one is listed when it moved on or before the last day: a month-end before the
+-- last day's month, or a movement of that month up to the day.
+WITH period(first, last, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
+    SELECT d.first, d.last, substr(d.first, 1, 7), substr(d.first, 1, 7) || '-01', substr(d.last, 1, 7),
+           substr(d.last, 1, 7) || '-01', CASE WHEN d.last > d.first THEN d.last ELSE d.first END
+    FROM (SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2)
+                     AS first,
+                 substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2) AS last) d
 ),
-now AS (
-    SELECT st.gsGodownID AS GodownID, st.gsItemID AS ItemID, sum(st.gsStock) AS Qty,
-           sum(st.gsStock * st.gsCost) AS Value
-    FROM MOiGodownStock st
-    WHERE coalesce(CAST(:intGodownID AS INTEGER), 0) <= 0 OR st.gsGodownID = CAST(:intGodownID AS INTEGER)
-    GROUP BY st.gsGodownID, st.gsItemID
+cards AS (
+    SELECT DISTINCT b.GodownID, b.ItemID
+    FROM MOiGodownBinStock b
+    WHERE coalesce(CAST(:intGodownID AS INTEGER), 0) <= 0 OR b.GodownID = CAST(:intGodownID AS INTEGER)
 ),
 since AS (
     SELECT m.GodownID, m.ItemID,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
-           sum(CASE WHEN m.MovementDate > p.last THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
-           sum(CASE WHEN m.MovementDate > p.last THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+           sum(CASE WHEN m.MovementDate < p.first THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END)
+               AS ValueIn,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END)
+               AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.first AND m.GodownID IS NOT NULL
+    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo AND m.GodownID IS NOT NULL
       AND (coalesce(CAST(:intGodownID AS INTEGER), 0) <= 0 OR m.GodownID = CAST(:intGodownID AS INTEGER))
     GROUP BY m.GodownID, m.ItemID
 ),
 moves AS (
-    SELECT n.GodownID, n.ItemID,
-           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
-           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+    SELECT c.GodownID, c.ItemID,
+           coalesce(e.Stock, 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
+           coalesce(e.Value, 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
            coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
            coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
-    FROM now n CROSS JOIN period p
-    LEFT JOIN since s ON s.GodownID = n.GodownID AND s.ItemID = n.ItemID
-    WHERE EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.GodownID = n.GodownID AND x.ItemID = n.ItemID AND x.MovementDate <= p.last)
+    FROM period p CROSS JOIN cards c
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = c.ItemID AND e.Kind = 'G' AND e.PlaceID = c.GodownID
+     AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                    WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.FromMonth)
+    LEFT JOIN since s ON s.GodownID = c.GodownID AND s.ItemID = c.ItemID
+    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                  WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.ToMonth)
+       OR EXISTS (SELECT 1 FROM aStockMovement x
+                  WHERE x.GodownID = c.GodownID AND x.ItemID = c.ItemID
+                    AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.last)
 )
 SELECT mv.GodownID, l.GodownName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,

@@ -425,6 +425,75 @@ TEST_F(PeriodSources, StockAsOnADayAndOverAPeriodKeepsItsFigures) {
     for (const auto& k : cases) compare(k.procedure, all, k.params, k.what);
 }
 
+// Balances brought forward from the month-end table: a from date inside a month whose earlier days moved, a
+// month with no month-end row (the card did not move), a card whose first movement falls inside the period,
+// and a movement posted after later months were booked (back-dated into a month that had no row yet).
+TEST_F(PeriodSources, BalancesFromMonthEndsKeepTheirFigures) {
+    hq::test::MovementSpec late;  // posted last, dated before the March receipts already booked
+    late.type = "ADJ";
+    late.date = "2024-02-20";
+    late.godownId = g2;
+    late.itemId = a;
+    late.qtyIn = 2.5;
+    late.unitCost = 7.55;
+    suite.addMovement(late);
+    const std::string g = std::to_string(g2), s = std::to_string(s2);
+    struct Case {
+        const char* procedure;
+        std::string wrapper;
+        Params params;
+        std::string what;
+    };
+    const std::string all = "SELECT * FROM (SOURCE)";
+    auto flow = [](const char* from, const char* to, std::string godowns) {
+        return Params{{"strCategoryId", ""},   {"strBrandID", ""}, {"intItemID", "0"},
+                      {"strFromDate", from},   {"strToDate", to},  {"strShopId", ""},
+                      {"strGodownId", godowns}};
+    };
+    auto balance = [](const char* from, const char* to, const char* type, const char* idName,
+                      std::string id) {
+        return Params{
+            {"strFromDate", from}, {"strToDate", to}, {"intActive", "0"}, {"strType", type}, {idName, id}};
+    };
+    const Case cases[] = {
+        {"spGodownBinCard",
+         "SELECT * FROM (SOURCE) WHERE GDate >= '2024-01-01' AND GDate <= '2024-01-31'",
+         {{"fromdate", "20240101"}},
+         "a month no card moved in: brought forward from an older month-end"},
+        {"spGodownBinCard",
+         "SELECT * FROM (SOURCE) WHERE GDate >= '2024-02-15' AND GDate <= '2024-03-10' AND GodownID = " + g,
+         {{"fromdate", "20240215"}},
+         "the back-dated movement and the lines after it"},
+        {"spShopBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2023-01-01' AND SDate <= '2023-01-31' AND ShopID = " + s,
+         {{"fromdate", "20230101"}},
+         "a card whose first movement is inside the period"},
+        {"spShopBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2024-03-20' AND SDate <= '2024-04-30'",
+         {{"fromdate", "20240320"}},
+         "a from date after movements of its own month"},
+        {"spCompanyBinCard",
+         "SELECT * FROM (SOURCE) WHERE SDate >= '2024-02-01' AND SDate <= '2024-03-31'",
+         {},
+         "two months around the back-dated movement"},
+        {"spTotalItemFlow", all, flow("2024-03-20", "2024-04-20", ""), "a period across a month's end"},
+        {"spTotalItemFlow", all, flow("2024-02-21", "2024-03-01", g),
+         "a period starting after a back-dated day"},
+        {"spTotalItemFlow", all, flow("2023-01-05", "2023-01-31", ""), "first movements inside the period"},
+        {"spStockBalancingGodownWise", all, balance("20240220", "20240315", "V", "intGodownID", g),
+         "a godown from the back-dated day, at cost"},
+        {"spStockBalancingGodownWise", all, balance("20240201", "20240229", "Q", "intGodownID", "0"),
+         "a month no card moved in"},
+        {"spStockBalancingShopWise", all, balance("20230105", "20230131", "V", "intShopID", "0"),
+         "a shop card that starts inside the period"},
+        {"spStockBalancingCompanyWise",
+         all,
+         {{"strFromDate", "20240316"}, {"strToDate", "20240402"}, {"intActive", "0"}, {"strType", "V"}},
+         "every location from the middle of a month"},
+    };
+    for (const auto& k : cases) compare(k.procedure, k.wrapper, k.params, k.what);
+}
+
 // Items out of stock, summed per item from the stock tables, against the form that totals every location's
 // stock first. Besides the fixture's stocked items: one kept at a shop that never moved, one short at a shop
 // of North's sub-department while its godown in East holds some, and one a shop of East sold into minus.
@@ -505,6 +574,15 @@ TEST_F(PeriodSources, TriggerKeptTablesEqualTheMovements) {
                "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
         0)
         << "each month-end is the stock after every movement up to that month";
+    EXPECT_EQ(
+        scalar(
+            db,
+            "SELECT count(*) FROM MOStockMonthEnd e WHERE abs(e.Value - "
+            "(SELECT sum((m.QtyIn - m.QtyOut) * m.UnitCost) FROM aStockMovement m WHERE m.ItemID = e.ItemID "
+            "AND ((e.Kind = 'G' AND m.GodownID = e.PlaceID) OR (e.Kind = 'S' AND m.ShopID = e.PlaceID)) "
+            "AND substr(m.MovementDate, 1, 7) <= e.Month)) > 1e-9"),
+        0)
+        << "and its value at the movements' costs";
     EXPECT_EQ(
         scalar(db, "SELECT count(*) FROM MOItemMonthEnd"),
         scalar(

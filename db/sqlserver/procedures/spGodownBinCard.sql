@@ -1,7 +1,8 @@
 -- Bin card of every godown and item on SQL Server: the rows of procedures/spGodownBinCard.sql. With a from
 -- date (@fromdate, yyyymmdd or yyyy-mm-dd) each godown and item that ever moved also gets a line dated that
--- day with the balance brought forward; an empty from date counts as none. Balances are sums of the card's
--- earlier movements read through the (godown, item, date) index.
+-- day with the balance brought forward; an empty from date counts as none.
+-- Balances are the card's stock at the last month-end before the line's month (or the from date's) plus the
+-- movements of that month up to it, read through the (godown, item, date) index.
 CREATE OR ALTER FUNCTION hqreports.spGodownBinCard(
     @fromdate nvarchar(4000))
 RETURNS TABLE
@@ -15,9 +16,16 @@ SELECT 1 AS LineKind, m.MovementID, m.GodownID, g.GodownName, m.ItemID, i.ItemCo
             ELSE 'Adjustment' END AS Particulars,
        m.DocNo, coalesce(v.VendorName, c.CustomerName, '') AS Party, m.QtyIn, m.QtyOut,
        m.QtyIn - m.QtyOut AS NetQty,
-       (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-        WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID AND x.MovementDate <= m.MovementDate
-          AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
+       coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                 WHERE e.ItemID = m.ItemID AND e.Kind = 'G' AND e.PlaceID = m.GodownID
+                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                  WHERE f.ItemID = m.ItemID AND f.Kind = 'G' AND f.PlaceID = m.GodownID
+                                    AND f.Month < CONVERT(char(7), m.MovementDate, 126))), 0)
+       + (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+          WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID
+            AND x.MovementDate >= DATEFROMPARTS(YEAR(m.MovementDate), MONTH(m.MovementDate), 1)
+            AND x.MovementDate <= m.MovementDate
+            AND (x.MovementDate < m.MovementDate OR x.MovementID <= m.MovementID)) AS Balance,
        m.UnitCost, (m.QtyIn - m.QtyOut) * m.UnitCost AS Value,
        CASE WHEN m.MovementType IN ('OPN', 'RCV') THEN m.QtyIn ELSE 0 END AS QtyPurchased,
        CASE WHEN m.MovementType = 'SAL' THEN m.QtyOut ELSE 0 END AS QtySold,
@@ -36,15 +44,25 @@ SELECT 0, NULL, p.GodownID, g.GodownName, p.ItemID, i.ItemCode + ' ' + i.ItemDes
        'Balance brought forward', NULL, '', 0, 0, p.Opening, p.Opening, NULL, p.OpeningValue, 0, 0, 0, 0, 0,
        g.DepartmentID, g.CompanyID
 FROM (SELECT k.GodownID, k.ItemID, k.FromDay,
-             coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
-                       WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Stock, 0)
+             + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
+                         WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= DATEFROMPARTS(YEAR(k.FromDay), MONTH(k.FromDay), 1)
+                           AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
-             coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
-                       WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID AND x.MovementDate < k.FromDay), 0)
+             coalesce(e.Value, 0)
+             + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
+                         WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
+                           AND x.MovementDate >= DATEFROMPARTS(YEAR(k.FromDay), MONTH(k.FromDay), 1)
+                           AND x.MovementDate < k.FromDay), 0)
                  AS OpeningValue
-      FROM (SELECT DISTINCT st.gsGodownID AS GodownID, st.gsItemID AS ItemID,
-                   TRY_CAST(NULLIF(@fromdate, '') AS date) AS FromDay
-            FROM MOiGodownStock st WHERE TRY_CAST(NULLIF(@fromdate, '') AS date) IS NOT NULL) k) p
+      FROM (SELECT DISTINCT st.GodownID AS GodownID, st.ItemID, TRY_CAST(NULLIF(@fromdate, '') AS date) AS FromDay
+            FROM MOiGodownBinStock st WHERE TRY_CAST(NULLIF(@fromdate, '') AS date) IS NOT NULL) k
+      LEFT JOIN MOStockMonthEnd e
+        ON e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                      WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
+                        AND f.Month < CONVERT(char(7), k.FromDay, 126))) p
 JOIN aGodown g ON g.GodownID = p.GodownID
 JOIN aItem i ON i.ItemID = p.ItemID;
 GO

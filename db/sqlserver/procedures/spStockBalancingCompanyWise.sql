@@ -1,51 +1,69 @@
 -- Stock balance of every shop and godown over a period, per location and item, on SQL Server: the rows of
--- procedures/spStockBalancingCompanyWise.sql. Only the movements from the first day on are read, through
--- the date index: the closing stock is what the location holds now (the stock tables) less what moved after
--- the period, and the opening stock is the closing stock less what moved during it.
+-- procedures/spStockBalancingCompanyWise.sql. The opening stock is the month-end before the first
+-- day's month plus the movements of that month before the first day, the closing stock that plus what moved
+-- during the period: only the movements from the first of that month to the last day are read.
 CREATE OR ALTER FUNCTION hqreports.spStockBalancingCompanyWise(
     @intActive nvarchar(4000), @strFromDate nvarchar(4000), @strToDate nvarchar(4000),
     @strType nvarchar(4000))
 RETURNS TABLE
 AS
 RETURN
-WITH period(FirstDay, LastDay) AS (
+WITH d(FirstDay, LastDay) AS (
     SELECT TRY_CAST(NULLIF(@strFromDate, '') AS date), TRY_CAST(NULLIF(@strToDate, '') AS date)
 ),
-now AS (
-    SELECT 'G' AS LocationType, gsGodownID AS LocationID, gsItemID AS ItemID, sum(gsStock) AS Qty,
-           sum(gsStock * gsCost) AS Value
-    FROM MOiGodownStock GROUP BY gsGodownID, gsItemID
+period(FirstDay, LastDay, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
+    SELECT FirstDay, LastDay, CONVERT(char(7), FirstDay, 126), DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
+           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1),
+           CASE WHEN LastDay > FirstDay THEN LastDay ELSE FirstDay END
+    FROM d
+),
+cards AS (
+    SELECT DISTINCT 'G' AS LocationType, b.GodownID AS LocationID, b.ItemID FROM MOiGodownBinStock b
     UNION ALL
-    SELECT 'S', ShopID, ItemID, sum(Stock), sum(Stock * Cost) FROM MOsShopStock GROUP BY ShopID, ItemID
+    SELECT DISTINCT 'S', b.ShopID, b.ItemID FROM MOsShopBinStock b
 ),
 since AS (
     SELECT CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END AS LocationType,
            coalesce(m.GodownID, m.ShopID) AS LocationID, m.ItemID,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
-           sum(CASE WHEN m.MovementDate > p.LastDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
-           sum(CASE WHEN m.MovementDate > p.LastDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+           sum(CASE WHEN m.MovementDate < p.FirstDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN m.MovementDate < p.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn * m.UnitCost ELSE 0 END)
+               AS ValueIn,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END)
+               AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.FirstDay
+    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo
     GROUP BY CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END, coalesce(m.GodownID, m.ShopID), m.ItemID
 ),
 moves AS (
-    SELECT n.LocationType, n.LocationID, n.ItemID,
-           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
-           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+    SELECT c.LocationType, c.LocationID, c.ItemID,
+           coalesce(e.Stock, 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
+           coalesce(e.Value, 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
            coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
            coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
-    FROM now n CROSS JOIN period p
-    LEFT JOIN since s ON s.LocationType = n.LocationType AND s.LocationID = n.LocationID AND s.ItemID = n.ItemID
-    WHERE EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.ItemID = n.ItemID AND ((n.LocationType = 'G' AND x.GodownID = n.LocationID)
-                                                 OR (n.LocationType = 'S' AND x.ShopID = n.LocationID))
-                    AND x.MovementDate <= p.LastDay)
+    FROM period p CROSS JOIN cards c
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
+     AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                    WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
+                      AND f.Month < p.FromMonth)
+    LEFT JOIN since s ON s.LocationType = c.LocationType AND s.LocationID = c.LocationID AND s.ItemID = c.ItemID
+    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                  WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
+                    AND f.Month < p.ToMonth)
+       OR (c.LocationType = 'G'
+           AND EXISTS (SELECT 1 FROM aStockMovement x
+                       WHERE x.GodownID = c.LocationID AND x.ItemID = c.ItemID
+                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay))
+       OR (c.LocationType = 'S'
+           AND EXISTS (SELECT 1 FROM aStockMovement x
+                       WHERE x.ShopID = c.LocationID AND x.ItemID = c.ItemID
+                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay))
 )
 SELECT mv.LocationType, mv.LocationID,
-       CASE mv.LocationType WHEN 'G' THEN 'Godown: ' + g.GodownName ELSE 'Shop: ' + s.ShopName END AS LocationName,
+       CASE mv.LocationType WHEN 'G' THEN 'Godown: ' || g.GodownName ELSE 'Shop: ' || s.ShopName END AS LocationName,
        mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,
        mv.OpeningQty + mv.QtyIn - mv.QtyOut AS ClosingQty,

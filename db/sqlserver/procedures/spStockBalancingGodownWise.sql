@@ -1,46 +1,59 @@
 -- Stock balance per godown and item over a period on SQL Server: the rows of
--- procedures/spStockBalancingGodownWise.sql. Only the movements from the first day on are read, through the
--- date index: the closing stock is what the location holds now (the stock tables) less what moved after the
--- period, and the opening stock is the closing stock less what moved during it.
+-- procedures/spStockBalancingGodownWise.sql. The opening stock is the month-end before the first
+-- day's month plus the movements of that month before the first day, the closing stock that plus what moved
+-- during the period: only the movements from the first of that month to the last day are read.
 CREATE OR ALTER FUNCTION hqreports.spStockBalancingGodownWise(
     @intActive nvarchar(4000), @intGodownID nvarchar(4000), @strFromDate nvarchar(4000),
     @strToDate nvarchar(4000), @strType nvarchar(4000))
 RETURNS TABLE
 AS
 RETURN
-WITH period(FirstDay, LastDay) AS (
+WITH d(FirstDay, LastDay) AS (
     SELECT TRY_CAST(NULLIF(@strFromDate, '') AS date), TRY_CAST(NULLIF(@strToDate, '') AS date)
 ),
-now AS (
-    SELECT st.gsGodownID AS GodownID, st.gsItemID AS ItemID, sum(st.gsStock) AS Qty,
-           sum(st.gsStock * st.gsCost) AS Value
-    FROM MOiGodownStock st
-    WHERE coalesce(TRY_CAST(@intGodownID AS int), 0) <= 0 OR st.gsGodownID = TRY_CAST(@intGodownID AS int)
-    GROUP BY st.gsGodownID, st.gsItemID
+period(FirstDay, LastDay, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
+    SELECT FirstDay, LastDay, CONVERT(char(7), FirstDay, 126), DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
+           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1),
+           CASE WHEN LastDay > FirstDay THEN LastDay ELSE FirstDay END
+    FROM d
+),
+cards AS (
+    SELECT DISTINCT b.GodownID, b.ItemID
+    FROM MOiGodownBinStock b
+    WHERE coalesce(TRY_CAST(@intGodownID AS int), 0) <= 0 OR b.GodownID = TRY_CAST(@intGodownID AS int)
 ),
 since AS (
     SELECT m.GodownID, m.ItemID,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyIn ELSE 0 END) AS QtyIn,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyIn * m.UnitCost ELSE 0 END) AS ValueIn,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyOut ELSE 0 END) AS QtyOut,
-           sum(CASE WHEN m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END) AS ValueOut,
-           sum(CASE WHEN m.MovementDate > p.LastDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS LaterQty,
-           sum(CASE WHEN m.MovementDate > p.LastDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS LaterValue
+           sum(CASE WHEN m.MovementDate < p.FirstDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN m.MovementDate < p.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn ELSE 0 END) AS QtyIn,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn * m.UnitCost ELSE 0 END)
+               AS ValueIn,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut ELSE 0 END) AS QtyOut,
+           sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END)
+               AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.FirstDay AND m.GodownID IS NOT NULL
+    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo AND m.GodownID IS NOT NULL
       AND (coalesce(TRY_CAST(@intGodownID AS int), 0) <= 0 OR m.GodownID = TRY_CAST(@intGodownID AS int))
     GROUP BY m.GodownID, m.ItemID
 ),
 moves AS (
-    SELECT n.GodownID, n.ItemID,
-           n.Qty - coalesce(s.LaterQty, 0) - coalesce(s.QtyIn, 0) + coalesce(s.QtyOut, 0) AS OpeningQty,
-           n.Value - coalesce(s.LaterValue, 0) - coalesce(s.ValueIn, 0) + coalesce(s.ValueOut, 0) AS OpeningValue,
+    SELECT c.GodownID, c.ItemID,
+           coalesce(e.Stock, 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
+           coalesce(e.Value, 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
            coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
            coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
-    FROM now n CROSS JOIN period p
-    LEFT JOIN since s ON s.GodownID = n.GodownID AND s.ItemID = n.ItemID
-    WHERE EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.GodownID = n.GodownID AND x.ItemID = n.ItemID AND x.MovementDate <= p.LastDay)
+    FROM period p CROSS JOIN cards c
+    LEFT JOIN MOStockMonthEnd e
+      ON e.ItemID = c.ItemID AND e.Kind = 'G' AND e.PlaceID = c.GodownID
+     AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                    WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.FromMonth)
+    LEFT JOIN since s ON s.GodownID = c.GodownID AND s.ItemID = c.ItemID
+    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                  WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.ToMonth)
+       OR EXISTS (SELECT 1 FROM aStockMovement x
+                  WHERE x.GodownID = c.GodownID AND x.ItemID = c.ItemID
+                    AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay)
 )
 SELECT mv.GodownID, l.GodownName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,

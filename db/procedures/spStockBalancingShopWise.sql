@@ -2,19 +2,30 @@
 -- out during the period, and the closing stock, in quantity and at batch cost. Parameters: :strFromDate,
 -- :strToDate (yyyymmdd), :intActive (1 = active items only), :strType (Q: the sheet's
 -- Opening/Received/Issued/Closing columns in quantities, else in values), :intShopID (0 = every shop).
--- The opening stock is the month-end before the first day's month (one row of the month-end table, which
--- the movement triggers keep in quantity and at the movements' batch costs) plus the movements of that
--- month before the first day; the closing stock is that plus what moved during the period. So only the
--- movements from the first of the first day's month to the last day are read, through the date index,
+-- The opening stock is the month-end next to the first day (one row of the month-end table, which the
+-- movement triggers keep in quantity and at the movements' batch costs): the end of the month before it
+-- plus that month's movements before the first day, or, from the 16th on, the end of its own month less
+-- that month's movements from the first day on. The closing stock is the opening plus what moved during
+-- the period. So only the period and at most half a month besides are read, through the date index,
 -- however long the history. The shops and items are those that ever moved (the bin stock table holds one
 -- row per bin of each); one is listed when it moved on or before the last day: a month-end before the
 -- last day's month, or a movement of that month up to the day.
-WITH period(first, last, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
-    SELECT d.first, d.last, substr(d.first, 1, 7), substr(d.first, 1, 7) || '-01', substr(d.last, 1, 7),
-           substr(d.last, 1, 7) || '-01', CASE WHEN d.last > d.first THEN d.last ELSE d.first END
-    FROM (SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2)
-                     AS first,
-                 substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2) AS last) d
+WITH d(first, last, MonthStart) AS (
+    SELECT substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-' || substr(:strFromDate, 7, 2),
+           substr(:strToDate, 1, 4) || '-' || substr(:strToDate, 5, 2) || '-' || substr(:strToDate, 7, 2),
+           substr(:strFromDate, 1, 4) || '-' || substr(:strFromDate, 5, 2) || '-01'
+),
+b(first, last, MonthStart, NextStart) AS (
+    SELECT first, last, MonthStart, date(MonthStart, '+1 month') FROM d
+),
+period(first, last, Late, BaseBefore, Lo, MonthEnd, UpTo, ToMonth, ToMonthStart) AS (
+    SELECT first, last, Late, CASE WHEN Late = 1 THEN substr(NextStart, 1, 7) ELSE substr(first, 1, 7) END,
+           CASE WHEN Late = 1 THEN first ELSE MonthStart END, MonthEnd,
+           CASE WHEN last > first AND (Late = 0 OR last > MonthEnd) THEN last WHEN Late = 1 THEN MonthEnd ELSE first END,
+           substr(last, 1, 7), substr(last, 1, 7) || '-01'
+    FROM (SELECT first, last, MonthStart, NextStart, date(NextStart, '-1 day') AS MonthEnd,
+                 CASE WHEN CAST(substr(first, 9, 2) AS INTEGER) > 15 THEN 1 ELSE 0 END AS Late
+          FROM b) x
 ),
 cards AS (
     SELECT DISTINCT b.ShopID, b.ItemID
@@ -23,8 +34,12 @@ cards AS (
 ),
 since AS (
     SELECT m.ShopID, m.ItemID,
-           sum(CASE WHEN m.MovementDate < p.first THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
-           sum(CASE WHEN m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN p.Late = 0 AND m.MovementDate < p.first THEN m.QtyIn - m.QtyOut
+                    WHEN p.Late = 1 AND m.MovementDate >= p.first AND m.MovementDate <= p.MonthEnd
+                    THEN m.QtyOut - m.QtyIn ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN p.Late = 0 AND m.MovementDate < p.first THEN (m.QtyIn - m.QtyOut) * m.UnitCost
+                    WHEN p.Late = 1 AND m.MovementDate >= p.first AND m.MovementDate <= p.MonthEnd
+                    THEN (m.QtyOut - m.QtyIn) * m.UnitCost ELSE 0 END) AS BeforeValue,
            sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn ELSE 0 END) AS QtyIn,
            sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyIn * m.UnitCost ELSE 0 END)
                AS ValueIn,
@@ -32,7 +47,7 @@ since AS (
            sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END)
                AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo AND m.ShopID IS NOT NULL
+    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo AND m.ShopID IS NOT NULL
       AND (coalesce(CAST(:intShopID AS INTEGER), 0) <= 0 OR m.ShopID = CAST(:intShopID AS INTEGER))
     GROUP BY m.ShopID, m.ItemID
 ),
@@ -46,7 +61,7 @@ moves AS (
     LEFT JOIN MOStockMonthEnd e
       ON e.ItemID = c.ItemID AND e.Kind = 'S' AND e.PlaceID = c.ShopID
      AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                    WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.FromMonth)
+                    WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.BaseBefore)
     LEFT JOIN since s ON s.ShopID = c.ShopID AND s.ItemID = c.ItemID
     WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
                   WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.ToMonth)

@@ -3,17 +3,29 @@
 -- and the stock at its end. Parameters: :strCategoryId and :strBrandID (comma-joined ids, empty for all),
 -- :intItemID (0 = every item), :strFromDate, :strToDate (yyyymmdd), :strShopId and :strGodownId (comma-joined
 -- location ids; an empty list does not restrict that kind of location).
--- The stock before the period is, per location, the month-end before the first day's month (one row of
--- the month-end table) plus the movements of that month before the first day; the stock at its end is
--- that plus what moved during the period. So only the movements from the first of the first day's month to
--- the last day are read (through the date index), however long the history. An item is listed when it
--- moved at one of the locations on or before the last day: a month-end before the last day's month, or a
--- movement of that month up to the day.
-WITH period(FirstDay, LastDay, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
-    SELECT CAST(:strFromDate AS TEXT), CAST(:strToDate AS TEXT), substr(:strFromDate, 1, 7),
-           substr(:strFromDate, 1, 7) || '-01', substr(:strToDate, 1, 7), substr(:strToDate, 1, 7) || '-01',
-           CASE WHEN CAST(:strToDate AS TEXT) > CAST(:strFromDate AS TEXT) THEN CAST(:strToDate AS TEXT)
-                ELSE CAST(:strFromDate AS TEXT) END
+-- The stock before the period is, per location, the month-end next to the first day (one row of the
+-- month-end table): the end of the month before it plus that month's movements before the first day, or,
+-- from the 16th on, the end of its own month less that month's movements from the first day on. The stock
+-- at the period's end is that plus what moved during it. So only the period and at most half a month
+-- besides are read (through the date index), however long the history. The locations an item ever moved
+-- at are those the bin stock tables hold for it. An item is listed when it moved at one of the locations
+-- on or before the last day: a month-end before the last day's month, or a movement of that month up to
+-- the day.
+WITH d(FirstDay, LastDay, MonthStart) AS (
+    SELECT CAST(:strFromDate AS TEXT), CAST(:strToDate AS TEXT), substr(:strFromDate, 1, 7) || '-01'
+),
+b(FirstDay, LastDay, MonthStart, NextStart) AS (
+    SELECT FirstDay, LastDay, MonthStart, date(MonthStart, '+1 month') FROM d
+),
+period(FirstDay, LastDay, Late, BaseBefore, Lo, MonthEnd, UpTo, ToMonth, ToMonthStart) AS (
+    SELECT FirstDay, LastDay, Late, CASE WHEN Late = 1 THEN substr(NextStart, 1, 7) ELSE substr(FirstDay, 1, 7) END,
+           CASE WHEN Late = 1 THEN FirstDay ELSE MonthStart END, MonthEnd,
+           CASE WHEN LastDay > FirstDay AND (Late = 0 OR LastDay > MonthEnd) THEN LastDay
+                WHEN Late = 1 THEN MonthEnd ELSE FirstDay END,
+           substr(LastDay, 1, 7), substr(LastDay, 1, 7) || '-01'
+    FROM (SELECT FirstDay, LastDay, MonthStart, NextStart, date(NextStart, '-1 day') AS MonthEnd,
+                 CASE WHEN CAST(substr(FirstDay, 9, 2) AS INTEGER) > 15 THEN 1 ELSE 0 END AS Late
+          FROM b) x
 ),
 places(Kind, PlaceID) AS (
     SELECT 'S', ShopID FROM aShops
@@ -33,18 +45,31 @@ items AS (
       AND (coalesce(:strBrandID, '') = '' OR i.Brand IN (SELECT b.BrandName FROM aBrandMaster b
                                                         WHERE ',' || replace(:strBrandID, ' ', '') || ',' LIKE '%,' || b.BrandID || ',%'))
 ),
+cards AS (
+    SELECT DISTINCT 'G' AS Kind, st.GodownID AS PlaceID, st.ItemID
+    FROM MOiGodownBinStock st JOIN places p ON p.Kind = 'G' AND p.PlaceID = st.GodownID
+    WHERE st.ItemID IN (SELECT ItemID FROM items)
+    UNION ALL
+    SELECT DISTINCT 'S', st.ShopID, st.ItemID
+    FROM MOsShopBinStock st JOIN places p ON p.Kind = 'S' AND p.PlaceID = st.ShopID
+    WHERE st.ItemID IN (SELECT ItemID FROM items)
+),
 monthEnd AS (
-    SELECT i.ItemID, sum(e.Stock) AS Qty, sum(e.Value) AS Value
-    FROM period pd CROSS JOIN items i CROSS JOIN places p CROSS JOIN MOStockMonthEnd e
-    WHERE e.ItemID = i.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
+    SELECT c.ItemID, sum(e.Stock) AS Qty, sum(e.Value) AS Value
+    FROM period pd CROSS JOIN cards c CROSS JOIN MOStockMonthEnd e
+    WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID
       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                     WHERE f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID AND f.Month < pd.FromMonth)
-    GROUP BY i.ItemID
+                     WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID AND f.Month < pd.BaseBefore)
+    GROUP BY c.ItemID
 ),
 since AS (
     SELECT m.ItemID,
-           sum(CASE WHEN m.MovementDate < pd.FirstDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
-           sum(CASE WHEN m.MovementDate < pd.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN pd.Late = 0 AND m.MovementDate < pd.FirstDay THEN m.QtyIn - m.QtyOut
+                    WHEN pd.Late = 1 AND m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.MonthEnd
+                    THEN m.QtyOut - m.QtyIn ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN pd.Late = 0 AND m.MovementDate < pd.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost
+                    WHEN pd.Late = 1 AND m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.MonthEnd
+                    THEN (m.QtyOut - m.QtyIn) * m.UnitCost ELSE 0 END) AS BeforeValue,
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay THEN m.QtyIn - m.QtyOut ELSE 0 END)
                AS PeriodQty,
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay
@@ -62,8 +87,9 @@ since AS (
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay
                      AND m.MovementType IN ('ISS', 'ADJ') THEN m.QtyIn - m.QtyOut ELSE 0 END) AS AdjustedQty
     FROM period pd CROSS JOIN aStockMovement m
-    JOIN places p ON (p.Kind = 'G' AND p.PlaceID = m.GodownID) OR (p.Kind = 'S' AND p.PlaceID = m.ShopID)
-    WHERE m.MovementDate >= pd.FromMonthStart AND m.MovementDate <= pd.UpTo
+    JOIN places p ON p.Kind = CASE WHEN m.GodownID IS NULL THEN 'S' ELSE 'G' END
+                 AND p.PlaceID = coalesce(m.GodownID, m.ShopID)
+    WHERE m.MovementDate >= pd.Lo AND m.MovementDate <= pd.UpTo
     GROUP BY m.ItemID
 )
 SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, i.CategoryNameDescription, i.Active,

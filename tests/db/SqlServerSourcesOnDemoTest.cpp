@@ -422,10 +422,11 @@ const Case kCases[] = {
       {"strtodate", "2023-06-30"},
       {"strshopid", "1,2"},
       {"strgodownid", "1"}}},
-    // Periods that start inside a month: balances from the month-end before it and the month's first days.
+    // Periods that start inside a month: balances from the month-end before it and the month's first days, or
+    // (from the 16th on) from the month's own end less its last days.
     {"spShopBinCard", {{"fromdate", "20230317"}}},
     {"spStockBalancingGodownWise",
-     {{"strfromdate", "20230315"},
+     {{"strfromdate", "20230325"},
       {"strtodate", "20230420"},
       {"intactive", "0"},
       {"strtype", "V"},

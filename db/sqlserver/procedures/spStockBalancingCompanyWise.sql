@@ -1,21 +1,34 @@
 -- Stock balance of every shop and godown over a period, per location and item, on SQL Server: the rows of
--- procedures/spStockBalancingCompanyWise.sql. The opening stock is the month-end before the first
--- day's month plus the movements of that month before the first day, the closing stock that plus what moved
--- during the period: only the movements from the first of that month to the last day are read.
+-- procedures/spStockBalancingCompanyWise.sql. The opening stock is the month-end next to the first day
+-- (the end of the month before it, or of its own month from the 16th on) plus or less the movements between
+-- the two, the closing stock that plus what moved during the period: only the period and at most half a
+-- month besides are read.
 CREATE OR ALTER FUNCTION hqreports.spStockBalancingCompanyWise(
     @intActive nvarchar(4000), @strFromDate nvarchar(4000), @strToDate nvarchar(4000),
     @strType nvarchar(4000))
 RETURNS TABLE
 AS
 RETURN
-WITH d(FirstDay, LastDay) AS (
+WITH given(FirstDay, LastDay) AS (
     SELECT TRY_CAST(NULLIF(@strFromDate, '') AS date), TRY_CAST(NULLIF(@strToDate, '') AS date)
 ),
-period(FirstDay, LastDay, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
-    SELECT FirstDay, LastDay, CONVERT(char(7), FirstDay, 126), DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
-           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1),
-           CASE WHEN LastDay > FirstDay THEN LastDay ELSE FirstDay END
-    FROM d
+months(FirstDay, LastDay, MonthStart, NextStart, Late) AS (
+    SELECT FirstDay, LastDay, DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
+           DATEADD(month, 1, DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1)),
+           CASE WHEN DAY(FirstDay) > 15 THEN 1 ELSE 0 END
+    FROM given
+),
+bounds(FirstDay, LastDay, MonthStart, NextStart, MonthEnd, Late) AS (
+    SELECT FirstDay, LastDay, MonthStart, NextStart, DATEADD(day, -1, NextStart), Late FROM months
+),
+period(FirstDay, LastDay, Late, BaseBefore, Lo, MonthEnd, UpTo, ToMonth, ToMonthStart) AS (
+    SELECT FirstDay, LastDay, Late,
+           CASE WHEN Late = 1 THEN CONVERT(char(7), NextStart, 126) ELSE CONVERT(char(7), FirstDay, 126) END,
+           CASE WHEN Late = 1 THEN FirstDay ELSE MonthStart END, MonthEnd,
+           CASE WHEN LastDay > FirstDay AND (Late = 0 OR LastDay > MonthEnd) THEN LastDay
+                WHEN Late = 1 THEN MonthEnd ELSE FirstDay END,
+           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1)
+    FROM bounds
 ),
 cards AS (
     SELECT DISTINCT 'G' AS LocationType, b.GodownID AS LocationID, b.ItemID FROM MOiGodownBinStock b
@@ -25,8 +38,12 @@ cards AS (
 since AS (
     SELECT CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END AS LocationType,
            coalesce(m.GodownID, m.ShopID) AS LocationID, m.ItemID,
-           sum(CASE WHEN m.MovementDate < p.FirstDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
-           sum(CASE WHEN m.MovementDate < p.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN p.Late = 0 AND m.MovementDate < p.FirstDay THEN m.QtyIn - m.QtyOut
+                    WHEN p.Late = 1 AND m.MovementDate >= p.FirstDay AND m.MovementDate <= p.MonthEnd
+                    THEN m.QtyOut - m.QtyIn ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN p.Late = 0 AND m.MovementDate < p.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost
+                    WHEN p.Late = 1 AND m.MovementDate >= p.FirstDay AND m.MovementDate <= p.MonthEnd
+                    THEN (m.QtyOut - m.QtyIn) * m.UnitCost ELSE 0 END) AS BeforeValue,
            sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn ELSE 0 END) AS QtyIn,
            sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyIn * m.UnitCost ELSE 0 END)
                AS ValueIn,
@@ -34,7 +51,7 @@ since AS (
            sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END)
                AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.FromMonthStart AND m.MovementDate <= p.UpTo
+    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo
     GROUP BY CASE WHEN m.GodownID IS NOT NULL THEN 'G' ELSE 'S' END, coalesce(m.GodownID, m.ShopID), m.ItemID
 ),
 moves AS (
@@ -48,7 +65,7 @@ moves AS (
       ON e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
      AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
                     WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
-                      AND f.Month < p.FromMonth)
+                      AND f.Month < p.BaseBefore)
     LEFT JOIN since s ON s.LocationType = c.LocationType AND s.LocationID = c.LocationID AND s.ItemID = c.ItemID
     WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
                   WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID

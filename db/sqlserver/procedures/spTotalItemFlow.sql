@@ -1,8 +1,8 @@
 -- Movement of every item over a period at the shops and godowns asked for, on SQL Server: the rows of
 -- procedures/spTotalItemFlow.sql. Dates arrive as yyyy-mm-dd or yyyymmdd. The stock before the period is,
--- per location, the month-end before the first day's month plus the movements of that month before the
--- first day; the stock at its end is that plus what moved during the period. Only the movements from the
--- first of that month to the last day are read (through the date index).
+-- per location, the month-end next to the first day (the end of the month before it, or of its own month
+-- from the 16th on) plus or less the movements between the two; the stock at its end is that plus what
+-- moved during the period. Only the period and at most half a month besides are read (date index).
 CREATE OR ALTER FUNCTION hqreports.spTotalItemFlow(
     @intItemID nvarchar(4000), @strBrandID nvarchar(4000), @strCategoryId nvarchar(4000),
     @strFromDate nvarchar(4000), @strGodownId nvarchar(4000), @strShopId nvarchar(4000),
@@ -10,14 +10,26 @@ CREATE OR ALTER FUNCTION hqreports.spTotalItemFlow(
 RETURNS TABLE
 AS
 RETURN
-WITH d(FirstDay, LastDay) AS (
+WITH given(FirstDay, LastDay) AS (
     SELECT TRY_CAST(NULLIF(@strFromDate, '') AS date), TRY_CAST(NULLIF(@strToDate, '') AS date)
 ),
-period(FirstDay, LastDay, FromMonth, FromMonthStart, ToMonth, ToMonthStart, UpTo) AS (
-    SELECT FirstDay, LastDay, CONVERT(char(7), FirstDay, 126), DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
-           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1),
-           CASE WHEN LastDay > FirstDay THEN LastDay ELSE FirstDay END
-    FROM d
+months(FirstDay, LastDay, MonthStart, NextStart, Late) AS (
+    SELECT FirstDay, LastDay, DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1),
+           DATEADD(month, 1, DATEFROMPARTS(YEAR(FirstDay), MONTH(FirstDay), 1)),
+           CASE WHEN DAY(FirstDay) > 15 THEN 1 ELSE 0 END
+    FROM given
+),
+bounds(FirstDay, LastDay, MonthStart, NextStart, MonthEnd, Late) AS (
+    SELECT FirstDay, LastDay, MonthStart, NextStart, DATEADD(day, -1, NextStart), Late FROM months
+),
+period(FirstDay, LastDay, Late, BaseBefore, Lo, MonthEnd, UpTo, ToMonth, ToMonthStart) AS (
+    SELECT FirstDay, LastDay, Late,
+           CASE WHEN Late = 1 THEN CONVERT(char(7), NextStart, 126) ELSE CONVERT(char(7), FirstDay, 126) END,
+           CASE WHEN Late = 1 THEN FirstDay ELSE MonthStart END, MonthEnd,
+           CASE WHEN LastDay > FirstDay AND (Late = 0 OR LastDay > MonthEnd) THEN LastDay
+                WHEN Late = 1 THEN MonthEnd ELSE FirstDay END,
+           CONVERT(char(7), LastDay, 126), DATEFROMPARTS(YEAR(LastDay), MONTH(LastDay), 1)
+    FROM bounds
 ),
 places(Kind, PlaceID) AS (
     SELECT 'S', ShopID FROM aShops
@@ -39,18 +51,31 @@ items AS (
            OR i.Brand IN (SELECT b.BrandName FROM aBrandMaster b
                           WHERE ',' + replace(@strBrandID, ' ', '') + ',' LIKE '%,' + CAST(b.BrandID AS varchar(12)) + ',%'))
 ),
+cards AS (
+    SELECT DISTINCT 'G' AS Kind, st.GodownID AS PlaceID, st.ItemID
+    FROM MOiGodownBinStock st JOIN places p ON p.Kind = 'G' AND p.PlaceID = st.GodownID
+    WHERE st.ItemID IN (SELECT ItemID FROM items)
+    UNION ALL
+    SELECT DISTINCT 'S', st.ShopID, st.ItemID
+    FROM MOsShopBinStock st JOIN places p ON p.Kind = 'S' AND p.PlaceID = st.ShopID
+    WHERE st.ItemID IN (SELECT ItemID FROM items)
+),
 monthEnd AS (
-    SELECT i.ItemID, sum(e.Stock) AS Qty, sum(e.Value) AS Value
-    FROM period pd CROSS JOIN items i CROSS JOIN places p CROSS JOIN MOStockMonthEnd e
-    WHERE e.ItemID = i.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
+    SELECT c.ItemID, sum(e.Stock) AS Qty, sum(e.Value) AS Value
+    FROM period pd CROSS JOIN cards c CROSS JOIN MOStockMonthEnd e
+    WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID
       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                     WHERE f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID AND f.Month < pd.FromMonth)
-    GROUP BY i.ItemID
+                     WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID AND f.Month < pd.BaseBefore)
+    GROUP BY c.ItemID
 ),
 since AS (
     SELECT m.ItemID,
-           sum(CASE WHEN m.MovementDate < pd.FirstDay THEN m.QtyIn - m.QtyOut ELSE 0 END) AS BeforeQty,
-           sum(CASE WHEN m.MovementDate < pd.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost ELSE 0 END) AS BeforeValue,
+           sum(CASE WHEN pd.Late = 0 AND m.MovementDate < pd.FirstDay THEN m.QtyIn - m.QtyOut
+                    WHEN pd.Late = 1 AND m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.MonthEnd
+                    THEN m.QtyOut - m.QtyIn ELSE 0 END) AS BeforeQty,
+           sum(CASE WHEN pd.Late = 0 AND m.MovementDate < pd.FirstDay THEN (m.QtyIn - m.QtyOut) * m.UnitCost
+                    WHEN pd.Late = 1 AND m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.MonthEnd
+                    THEN (m.QtyOut - m.QtyIn) * m.UnitCost ELSE 0 END) AS BeforeValue,
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay THEN m.QtyIn - m.QtyOut ELSE 0 END)
                AS PeriodQty,
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay
@@ -68,8 +93,9 @@ since AS (
            sum(CASE WHEN m.MovementDate >= pd.FirstDay AND m.MovementDate <= pd.LastDay
                      AND m.MovementType IN ('ISS', 'ADJ') THEN m.QtyIn - m.QtyOut ELSE 0 END) AS AdjustedQty
     FROM period pd CROSS JOIN aStockMovement m
-    JOIN places p ON (p.Kind = 'G' AND p.PlaceID = m.GodownID) OR (p.Kind = 'S' AND p.PlaceID = m.ShopID)
-    WHERE m.MovementDate >= pd.FromMonthStart AND m.MovementDate <= pd.UpTo
+    JOIN places p ON p.Kind = CASE WHEN m.GodownID IS NULL THEN 'S' ELSE 'G' END
+                 AND p.PlaceID = coalesce(m.GodownID, m.ShopID)
+    WHERE m.MovementDate >= pd.Lo AND m.MovementDate <= pd.UpTo
     GROUP BY m.ItemID
 )
 SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, i.CategoryNameDescription, i.Active,

@@ -63,11 +63,13 @@ moves AS (
      AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
                     WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.BaseBefore)
     LEFT JOIN since s ON s.GodownID = c.GodownID AND s.ItemID = c.ItemID
-    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
-                  WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.ToMonth)
-       OR EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.GodownID = c.GodownID AND x.ItemID = c.ItemID
-                    AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.last)
+    WHERE CASE WHEN EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                            WHERE f.ItemID = c.ItemID AND f.Kind = 'G' AND f.PlaceID = c.GodownID AND f.Month < p.ToMonth)
+               THEN 1
+               WHEN EXISTS (SELECT 1 FROM aStockMovement x
+                            WHERE x.GodownID = c.GodownID AND x.ItemID = c.ItemID
+                              AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.last)
+               THEN 1 ELSE 0 END = 1
 )
 SELECT mv.GodownID, l.GodownName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,

@@ -103,10 +103,12 @@ FROM items i
 CROSS JOIN period pd
 LEFT JOIN monthEnd n ON n.ItemID = i.ItemID
 LEFT JOIN since s ON s.ItemID = i.ItemID
-WHERE EXISTS (SELECT 1 FROM places p
-              JOIN MOStockMonthEnd f ON f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
-              WHERE f.Month < pd.ToMonth)
-   OR EXISTS (SELECT 1 FROM aStockMovement x
-              JOIN places p ON (p.Kind = 'G' AND p.PlaceID = x.GodownID) OR (p.Kind = 'S' AND p.PlaceID = x.ShopID)
-              WHERE x.ItemID = i.ItemID AND x.MovementDate >= pd.ToMonthStart AND x.MovementDate <= pd.LastDay)
+WHERE CASE WHEN EXISTS (SELECT 1 FROM places p
+                         JOIN MOStockMonthEnd f ON f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
+                         WHERE f.Month < pd.ToMonth) THEN 1
+           WHEN EXISTS (SELECT 1 FROM aStockMovement x
+                        JOIN places p ON p.Kind = CASE WHEN x.GodownID IS NULL THEN 'S' ELSE 'G' END
+                                     AND p.PlaceID = coalesce(x.GodownID, x.ShopID)
+                        WHERE x.ItemID = i.ItemID AND x.MovementDate >= pd.ToMonthStart AND x.MovementDate <= pd.LastDay)
+           THEN 1 ELSE 0 END = 1
 ORDER BY i.CategoryNameDescription, i.ItemCode

@@ -67,17 +67,18 @@ moves AS (
                     WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
                       AND f.Month < p.BaseBefore)
     LEFT JOIN since s ON s.LocationType = c.LocationType AND s.LocationID = c.LocationID AND s.ItemID = c.ItemID
-    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
-                  WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
-                    AND f.Month < p.ToMonth)
-       OR (c.LocationType = 'G'
-           AND EXISTS (SELECT 1 FROM aStockMovement x
-                       WHERE x.GodownID = c.LocationID AND x.ItemID = c.ItemID
-                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay))
-       OR (c.LocationType = 'S'
-           AND EXISTS (SELECT 1 FROM aStockMovement x
-                       WHERE x.ShopID = c.LocationID AND x.ItemID = c.ItemID
-                         AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay))
+    WHERE CASE WHEN EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                            WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
+                              AND f.Month < p.ToMonth) THEN 1
+               WHEN c.LocationType = 'G'
+                    AND EXISTS (SELECT 1 FROM aStockMovement x
+                                WHERE x.GodownID = c.LocationID AND x.ItemID = c.ItemID
+                                  AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay) THEN 1
+               WHEN c.LocationType = 'S'
+                    AND EXISTS (SELECT 1 FROM aStockMovement x
+                                WHERE x.ShopID = c.LocationID AND x.ItemID = c.ItemID
+                                  AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay) THEN 1
+               ELSE 0 END = 1
 )
 SELECT mv.LocationType, mv.LocationID,
        CASE mv.LocationType WHEN 'G' THEN 'Godown: ' || g.GodownName ELSE 'Shop: ' || s.ShopName END AS LocationName,

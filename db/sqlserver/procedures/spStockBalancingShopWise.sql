@@ -66,11 +66,13 @@ moves AS (
      AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
                     WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.BaseBefore)
     LEFT JOIN since s ON s.ShopID = c.ShopID AND s.ItemID = c.ItemID
-    WHERE EXISTS (SELECT 1 FROM MOStockMonthEnd f
-                  WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.ToMonth)
-       OR EXISTS (SELECT 1 FROM aStockMovement x
-                  WHERE x.ShopID = c.ShopID AND x.ItemID = c.ItemID
-                    AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay)
+    WHERE CASE WHEN EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                            WHERE f.ItemID = c.ItemID AND f.Kind = 'S' AND f.PlaceID = c.ShopID AND f.Month < p.ToMonth)
+               THEN 1
+               WHEN EXISTS (SELECT 1 FROM aStockMovement x
+                            WHERE x.ShopID = c.ShopID AND x.ItemID = c.ItemID
+                              AND x.MovementDate >= p.ToMonthStart AND x.MovementDate <= p.LastDay)
+               THEN 1 ELSE 0 END = 1
 )
 SELECT mv.ShopID, l.ShopName, mv.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID,
        mv.OpeningQty, mv.OpeningValue, mv.QtyIn, mv.ValueIn, mv.QtyOut, mv.ValueOut,

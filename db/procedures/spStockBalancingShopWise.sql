@@ -47,8 +47,10 @@ since AS (
            sum(CASE WHEN m.MovementDate >= p.first AND m.MovementDate <= p.last THEN m.QtyOut * m.UnitCost ELSE 0 END)
                AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo AND m.ShopID IS NOT NULL
-      AND (coalesce(CAST(:intShopID AS INTEGER), 0) <= 0 OR m.ShopID = CAST(:intShopID AS INTEGER))
+    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo
+      AND CASE WHEN m.ShopID IS NULL THEN 0
+               WHEN coalesce(CAST(:intShopID AS INTEGER), 0) <= 0 OR m.ShopID = CAST(:intShopID AS INTEGER) THEN 1
+               ELSE 0 END = 1
     GROUP BY m.ShopID, m.ItemID
 ),
 moves AS (

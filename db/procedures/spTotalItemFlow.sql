@@ -103,9 +103,9 @@ FROM items i
 CROSS JOIN period pd
 LEFT JOIN monthEnd n ON n.ItemID = i.ItemID
 LEFT JOIN since s ON s.ItemID = i.ItemID
-WHERE CASE WHEN EXISTS (SELECT 1 FROM places p
-                         JOIN MOStockMonthEnd f ON f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
-                         WHERE f.Month < pd.ToMonth) THEN 1
+WHERE CASE WHEN EXISTS (SELECT 1 FROM places p CROSS JOIN MOStockMonthEnd f
+                         WHERE f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
+                           AND f.Month < pd.ToMonth) THEN 1
            WHEN EXISTS (SELECT 1 FROM aStockMovement x
                         JOIN places p ON p.Kind = CASE WHEN x.GodownID IS NULL THEN 'S' ELSE 'G' END
                                      AND p.PlaceID = coalesce(x.GodownID, x.ShopID)

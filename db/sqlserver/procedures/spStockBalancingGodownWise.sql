@@ -50,8 +50,10 @@ since AS (
            sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END)
                AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo AND m.GodownID IS NOT NULL
-      AND (coalesce(TRY_CAST(@intGodownID AS int), 0) <= 0 OR m.GodownID = TRY_CAST(@intGodownID AS int))
+    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo
+      AND CASE WHEN m.GodownID IS NULL THEN 0
+               WHEN coalesce(TRY_CAST(@intGodownID AS int), 0) <= 0 OR m.GodownID = TRY_CAST(@intGodownID AS int) THEN 1
+               ELSE 0 END = 1
     GROUP BY m.GodownID, m.ItemID
 ),
 moves AS (

@@ -50,8 +50,10 @@ since AS (
            sum(CASE WHEN m.MovementDate >= p.FirstDay AND m.MovementDate <= p.LastDay THEN m.QtyOut * m.UnitCost ELSE 0 END)
                AS ValueOut
     FROM period p CROSS JOIN aStockMovement m
-    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo AND m.ShopID IS NOT NULL
-      AND (coalesce(TRY_CAST(@intShopID AS int), 0) <= 0 OR m.ShopID = TRY_CAST(@intShopID AS int))
+    WHERE m.MovementDate >= p.Lo AND m.MovementDate <= p.UpTo
+      AND CASE WHEN m.ShopID IS NULL THEN 0
+               WHEN coalesce(TRY_CAST(@intShopID AS int), 0) <= 0 OR m.ShopID = TRY_CAST(@intShopID AS int) THEN 1
+               ELSE 0 END = 1
     GROUP BY m.ShopID, m.ItemID
 ),
 moves AS (

@@ -55,6 +55,27 @@ TEST(OdbcLive, ReadsTextNumbersAndNamedParametersBack) {
     EXPECT_EQ(rs->field("X").toInt(), 3);
 }
 
+// Asking for the columns runs the statement with what is bound so far; binding again afterwards runs it
+// afresh with the new values, a real parameter included (it changes the statement's text on PostgreSQL).
+TEST(OdbcLive, ColumnsReadBeforeABindDoNotKeepTheOldValues) {
+    HQ_REQUIRE_SERVER("HQ_TEST_PG");
+    auto c = openServer(serverTarget("HQ_TEST_PG"));
+    auto st =
+        c->prepare("select x as Number, :factor * x as Scaled from generate_series(1, 3) x where x >= :from");
+    st->bind(":factor", Value(2LL));
+    st->bind(":from", Value(3LL));
+    ASSERT_EQ(st->columnCount(), 2);
+    EXPECT_EQ(st->columnName(1), "scaled");
+    st->bind(":from", Value(2LL));
+    st->bind(":factor", Value(0.5));
+    std::vector<double> scaled;
+    while (st->step()) scaled.push_back(st->value(1).toDouble());
+    EXPECT_EQ(scaled, (std::vector<double>{1.0, 1.5}));
+    st->bind(":from", Value(1LL));
+    ASSERT_TRUE(st->step());
+    EXPECT_EQ(st->value(0).toInt(), 1);
+}
+
 TEST(OdbcLive, RefusesEveryWrite) {
     HQ_REQUIRE_SERVER("HQ_TEST_PG");
     auto c = openServer(serverTarget("HQ_TEST_PG"));

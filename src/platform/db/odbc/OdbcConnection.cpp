@@ -132,6 +132,7 @@ class OdbcStatement final : public Statement {
     const std::vector<std::string>& parameterNames() const override { return names_; }
 
     void bind(const std::string& name, const Value& value) override {
+        rewind();
         bool found = false;
         for (std::size_t i = 0; i < markerNames_.size(); ++i) {
             if (markerNames_[i] != name) continue;
@@ -143,6 +144,7 @@ class OdbcStatement final : public Statement {
 
     // Binds "?" markers in order (the server dialect's texts).
     void bindPositional(const std::vector<Value>& params) {
+        rewind();
         std::size_t positional = 0;
         for (const auto& n : markerNames_)
             if (n.empty()) ++positional;
@@ -171,15 +173,15 @@ class OdbcStatement final : public Statement {
     }
 
     int columnCount() const override {
-        describe();
+        describeResult();
         return static_cast<int>(columns_.size());
     }
     std::string columnName(int i) const override {
-        describe();
+        describeResult();
         return columns_.at(static_cast<std::size_t>(i)).name;
     }
     std::string declaredType(int i) const override {
-        describe();
+        describeResult();
         return columns_.at(static_cast<std::size_t>(i)).declared;
     }
     Value value(int i) const override {
@@ -205,6 +207,24 @@ class OdbcStatement final : public Statement {
 
     [[noreturn]] void fail(const char* what) const {
         throw connection_.failure(SQL_HANDLE_STMT, stmt_, sql_, what);
+    }
+
+    // The result's columns are read from the result itself: a driver asked to describe a statement it
+    // has not run makes extra round trips for it (psqlODBC parses it on the server and looks its columns
+    // up in the catalogue), so the statement runs first, with the values bound so far. Its rows are then
+    // read by step(); a later bind starts it afresh.
+    void describeResult() const {
+        if (!executed_) const_cast<OdbcStatement*>(this)->execute();
+        describe();
+    }
+
+    // Closes the result of an earlier run, so that the next step runs the statement with new values.
+    void rewind() {
+        if (!executed_) return;
+        SQLFreeStmt(stmt_, SQL_CLOSE);
+        executed_ = false;
+        done_ = false;
+        row_.clear();
     }
 
     void execute() {
@@ -257,10 +277,11 @@ class OdbcStatement final : public Statement {
         described_ = true;
         for (SQLSMALLINT c = 1; c <= count; ++c) {
             SQLWCHAR name[256] = {};
-            SQLSMALLINT nameLength = 0, type = 0, decimals = 0, nullable = 0;
+            SQLSMALLINT nameLength = 0, type = 0, decimals = 0;
             SQLULEN size = 0;
+            // Nullability is not asked for: psqlODBC answers it by looking the columns up in the catalogue.
             if (!SQL_SUCCEEDED(SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(c), name, 256, &nameLength,
-                                               &type, &size, &decimals, &nullable)))
+                                               &type, &size, &decimals, nullptr)))
                 fail("the result's columns cannot be read");
             Column column;
             column.name =

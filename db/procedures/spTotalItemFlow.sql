@@ -9,8 +9,8 @@
 -- at the period's end is that plus what moved during it. So only the period and at most half a month
 -- besides are read (through the date index), however long the history. The locations an item ever moved
 -- at are those the bin stock tables hold for it. An item is listed when it moved at one of the locations
--- on or before the last day: a month-end before the last day's month, or a movement of that month up to
--- the day.
+-- on or before the last day: a month-end of that location before the last day's month, or a movement of
+-- that month up to the day.
 WITH d(FirstDay, LastDay, MonthStart) AS (
     SELECT CAST(:strFromDate AS TEXT), CAST(:strToDate AS TEXT), substr(:strFromDate, 1, 7) || '-01'
 ),
@@ -103,12 +103,18 @@ FROM items i
 CROSS JOIN period pd
 LEFT JOIN monthEnd n ON n.ItemID = i.ItemID
 LEFT JOIN since s ON s.ItemID = i.ItemID
-WHERE CASE WHEN EXISTS (SELECT 1 FROM places p CROSS JOIN MOStockMonthEnd f
-                         WHERE f.ItemID = i.ItemID AND f.Kind = p.Kind AND f.PlaceID = p.PlaceID
-                           AND f.Month < pd.ToMonth) THEN 1
-           WHEN EXISTS (SELECT 1 FROM aStockMovement x
-                        JOIN places p ON p.Kind = CASE WHEN x.GodownID IS NULL THEN 'S' ELSE 'G' END
-                                     AND p.PlaceID = coalesce(x.GodownID, x.ShopID)
-                        WHERE x.ItemID = i.ItemID AND x.MovementDate >= pd.ToMonthStart AND x.MovementDate <= pd.LastDay)
-           THEN 1 ELSE 0 END = 1
+WHERE EXISTS (SELECT 1 FROM cards c
+              WHERE c.ItemID = i.ItemID
+                AND CASE WHEN EXISTS (SELECT 1 FROM MOStockMonthEnd f
+                                      WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID
+                                        AND f.Month < pd.ToMonth) THEN 1
+                         WHEN c.Kind = 'G' AND EXISTS (SELECT 1 FROM aStockMovement x
+                                                       WHERE x.GodownID = c.PlaceID AND x.ItemID = c.ItemID
+                                                         AND x.MovementDate >= pd.ToMonthStart
+                                                         AND x.MovementDate <= pd.LastDay) THEN 1
+                         WHEN c.Kind = 'S' AND EXISTS (SELECT 1 FROM aStockMovement x
+                                                       WHERE x.ShopID = c.PlaceID AND x.ItemID = c.ItemID
+                                                         AND x.MovementDate >= pd.ToMonthStart
+                                                         AND x.MovementDate <= pd.LastDay) THEN 1
+                         ELSE 0 END = 1)
 ORDER BY i.CategoryNameDescription, i.ItemCode

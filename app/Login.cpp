@@ -5,10 +5,10 @@
 #include <climits>
 #include <stdexcept>
 
-#include "entry/Settings.h"
 #include "entry/clsHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "state/Settings.h"
 
 namespace hq::app {
 namespace {

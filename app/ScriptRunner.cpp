@@ -5,8 +5,8 @@
 
 #include "ScriptWindow.h"
 #include "components/FaultDetails.h"
-#include "entry/BasHQReports.h"
-#include "entry/ModuleStateJson.h"
+#include "state/BasHQReports.h"
+#include "state/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "fetch/FrmFetch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/UserActions.h"

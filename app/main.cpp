@@ -14,7 +14,7 @@
 #include "ShowCommand.h"
 #include "db/generator/DemoGenerator.h"
 #include "db/generator/ServerLoader.h"
-#include "entry/Settings.h"
+#include "state/Settings.h"
 
 namespace {
 

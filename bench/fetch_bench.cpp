@@ -10,11 +10,11 @@
 #include <string>
 
 #include "db/generator/DemoGenerator.h"
-#include "entry/BasHQReports.h"
 #include "fetch/FrmFetch.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/UserActions.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace {

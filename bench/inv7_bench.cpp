@@ -9,10 +9,10 @@
 #include <string>
 
 #include "db/generator/DemoGenerator.h"
-#include "entry/BasHQReports.h"
 #include "platform/forms/Controls.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "RecordedRequests.h"
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/engine/RenderedReport.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "db/generator/DemoGenerator.h"
-#include "entry/BasHQReports.h"
 #include "platform/db/Connection.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace {

@@ -8,7 +8,9 @@ cd "$root/src"
 
 # folders (space-separated) @ forbidden include (extended regex on the quoted or bracketed name) @ why
 rules=(
-  "platform@^\"(components|entry|scope|window|criteria|fetch|reports)/@the platform stand-ins know nothing of the module"
+  "platform@^\"(components|state|entry|scope|window|criteria|fetch|reports)/@the platform stand-ins know nothing of the module"
+  "components state scope window criteria fetch reports platform@^\"entry/@only a host (app/) includes the entry class"
+  "entry@^\"components/@the entry class reaches the components only through the module state and the window"
   "criteria@^\"reports/@criteria sit below report generation; OK's request is wired from reports/"
   ".@^<Q@the module is standard C++; Qt stays in ui/qt"
 )

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "entry/Settings.h"
 #include "platform/Date.h"
+#include "state/Settings.h"
 
 namespace hq::components {
 namespace {

@@ -2,7 +2,7 @@
 // are. Ticking an entry of a list (or choosing a category) unticks its "All" box in turn.
 #include "criteria/CascadeSupport.h"
 #include "criteria/CriteriaCascades.h"
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {

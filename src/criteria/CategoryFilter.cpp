@@ -1,6 +1,6 @@
 #include "criteria/CategoryFilter.h"
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq::criteria {
 

@@ -3,9 +3,9 @@
 #include "components/clsCoreDB.h"
 #include "components/clsCoreGen.h"
 #include "criteria/PanelLayout.h"
-#include "entry/BasHQReports.h"
-#include "entry/HqError.h"
 #include "scope/ScopeAccess.h"
+#include "state/BasHQReports.h"
+#include "state/HqError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {

@@ -5,9 +5,9 @@
 
 #include "components/clsCoreDB.h"
 #include "criteria/CascadeSupport.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {

@@ -1,5 +1,5 @@
 #include "criteria/CriteriaCascades.h"
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "platform/db/Recordset.h"
 
 namespace hq::criteria {

@@ -10,10 +10,10 @@
 
 #include "components/clsCoreDB.h"
 #include "components/clsLookup.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "fetch/FrmFetch.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/WindowHooks.h"
 #include "window/frmInventrotyReports.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "components/clsCoreDB.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "scope/ScopeAccess.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {

@@ -4,7 +4,7 @@
 
 #include "criteria/CascadeSupport.h"
 #include "criteria/CriteriaValidation.h"
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::criteria {

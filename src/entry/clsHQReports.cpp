@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "entry/BasHQReports.h"
-#include "entry/ReportWindowHost.h"
-#include "entry/Settings.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/Settings.h"
+#include "window/ReportWindowHost.h"
 
 namespace hq {
 namespace {

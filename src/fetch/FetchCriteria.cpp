@@ -1,4 +1,4 @@
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "fetch/FetchQueries.h"
 #include "window/frmInventrotyReports.h"
 

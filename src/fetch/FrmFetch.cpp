@@ -3,9 +3,9 @@
 #include "components/clsCoreDB.h"
 #include "components/clsCoreGen.h"
 #include "components/clsSkin.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/EnterToTab.h"
 
 namespace hq {

@@ -2,12 +2,12 @@
 #include <stdexcept>
 #include <variant>
 
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "fetch/FetchQueries.h"
 #include "fetch/FrmFetch.h"
 #include "fetch/GridSearch.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 
 namespace hq {
 

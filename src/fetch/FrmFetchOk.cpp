@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/LogError.h"
 #include "fetch/FrmFetch.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq {

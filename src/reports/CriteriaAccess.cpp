@@ -1,7 +1,7 @@
 #include "reports/CriteriaAccess.h"
 
-#include "entry/BasHQReports.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::reports {

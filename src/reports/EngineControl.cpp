@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "entry/Settings.h"
+#include "state/Settings.h"
 
 namespace hq::reports {
 namespace {

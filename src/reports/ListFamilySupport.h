@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "entry/BasHQReports.h"
 #include "reports/RequestContext.h"
+#include "state/BasHQReports.h"
 
 namespace hq::reports {
 

@@ -2,7 +2,7 @@
 // The refusals of reports that need a shop or a godown, in the location words the company uses.
 #include <string>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 class frmInventrotyReports;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 class frmInventrotyReports;

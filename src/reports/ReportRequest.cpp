@@ -1,11 +1,11 @@
 #include "reports/ReportRequest.h"
 
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/EngineError.h"
 #include "reports/EngineControl.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/RequestSteps.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq {

@@ -3,8 +3,8 @@
 // the criteria values collected once at the start of the request.
 #include <string>
 
-#include "entry/BasHQReports.h"
 #include "platform/engine/ReportEngine.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 class frmInventrotyReports;

@@ -3,8 +3,8 @@
 // several families append to their formulas.
 #include <string>
 
-#include "entry/BasHQReports.h"
 #include "reports/RequestContext.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 class frmInventrotyReports;

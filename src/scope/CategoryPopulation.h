@@ -4,7 +4,7 @@
 // empty when no category qualifies, which leaves the lists that use them unrestricted.
 #include <string>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq::scope {
 

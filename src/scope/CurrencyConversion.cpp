@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "entry/HqError.h"
 #include "platform/db/Connection.h"
 #include "scope/IdList.h"
 #include "scope/RateCache.h"
 #include "scope/ScopeAccess.h"
+#include "state/HqError.h"
 
 namespace hq::scope {
 namespace {

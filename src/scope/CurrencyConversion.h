@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq::scope {
 

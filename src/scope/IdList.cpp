@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "entry/HqError.h"
+#include "state/HqError.h"
 
 namespace hq::scope {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "entry/HqError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "scope/IdList.h"
 #include "scope/ScopeAccess.h"
+#include "state/HqError.h"
 
 namespace hq::scope {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The department, shop and godown ids a user may report on: the login department with its
 // sub-departments (or the whole company at head office), cut to the user group's shop and godown rights.
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq::scope {
 

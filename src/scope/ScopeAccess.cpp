@@ -1,8 +1,8 @@
 #include "scope/ScopeAccess.h"
 
 #include "components/clsCoreDB.h"
-#include "entry/HqError.h"
 #include "platform/db/DbError.h"
+#include "state/HqError.h"
 
 namespace hq::scope {
 

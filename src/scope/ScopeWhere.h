@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq::scope {
 

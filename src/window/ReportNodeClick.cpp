@@ -1,10 +1,10 @@
 // A click on a tree node: the panel goes back to its neutral state, then, for a report of the inventory
 // group, is laid out for that report.
 #include "criteria/ResetCriteria.h"
-#include "entry/BasHQReports.h"
-#include "entry/HqError.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/HqError.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq {

@@ -1,9 +1,9 @@
 // The report tree: the inventory reports the user may run in the company, grouped, and what a click on a
 // node does to the criteria panel.
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "scope/IdList.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/EnterToTab.h"
 #include "window/ReportTreeSql.h"
 #include "window/frmInventrotyReports.h"

@@ -1,5 +1,5 @@
 // The entry class reaches the report window only through this function.
-#include "entry/ReportWindowHost.h"
+#include "window/ReportWindowHost.h"
 
 #include "window/frmInventrotyReports.h"
 

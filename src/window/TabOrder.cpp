@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "entry/LogError.h"
+#include "state/LogError.h"
 #include "window/LayoutRules.h"
 #include "window/frmInventrotyReports.h"
 

@@ -1,10 +1,10 @@
 // Activation: the first one fills the criteria lists (after the load, so the window is on screen while
 // they fill); later ones only put the focus back in the item chooser.
 #include "components/clsCoreDB.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "scope/ScopeAccess.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq {

@@ -5,12 +5,12 @@
 #include "components/clsLookup.h"
 #include "components/clsSkin.h"
 #include "criteria/ResetCriteria.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "scope/CurrencyConversion.h"
 #include "scope/ScopeWhere.h"
 #include "scope/UserGroupFilters.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
 #include "window/FormDesign.h"
 #include "window/WindowHooks.h"
 

@@ -11,10 +11,10 @@
 #include "Login.h"
 #include "ScriptRunner.h"
 #include "db/generator/DemoGenerator.h"
-#include "entry/Settings.h"
 #include "platform/engine/RenderedReport.h"
 #include "platform/engine/TextMetrics.h"
 #include "reports/RequestEvents.h"
+#include "state/Settings.h"
 
 namespace fs = std::filesystem;
 

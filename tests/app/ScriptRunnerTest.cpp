@@ -11,7 +11,7 @@
 #include "Login.h"
 #include "ScriptRunner.h"
 #include "db/generator/DemoGenerator.h"
-#include "entry/Settings.h"
+#include "state/Settings.h"
 
 namespace fs = std::filesystem;
 

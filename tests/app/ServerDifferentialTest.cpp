@@ -14,7 +14,7 @@
 #include "Login.h"
 #include "ScriptRunner.h"
 #include "db/generator/DemoGenerator.h"
-#include "entry/Settings.h"
+#include "state/Settings.h"
 #include "support/ServerTarget.h"
 
 namespace fs = std::filesystem;

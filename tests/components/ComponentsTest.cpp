@@ -9,13 +9,13 @@
 #include "components/FaultDetails.h"
 #include "components/clsCoreDB.h"
 #include "components/clsCoreGen.h"
-#include "entry/BasHQReports.h"
-#include "entry/LogError.h"
-#include "entry/Settings.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextControls.h"
+#include "state/BasHQReports.h"
+#include "state/LogError.h"
+#include "state/Settings.h"
 #include "support/SuiteFixture.h"
 
 namespace fs = std::filesystem;

@@ -3,10 +3,10 @@
 
 #include "criteria/CriteriaCascades.h"
 #include "criteria/CriteriaWindowFixture.h"
-#include "entry/BasHQReports.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/UserActions.h"
+#include "state/BasHQReports.h"
 
 namespace hq::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "criteria/CriteriaValidation.h"
 #include "criteria/CriteriaWindowFixture.h"
-#include "entry/BasHQReports.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/UserActions.h"
 #include "reports/RequestEvents.h"
+#include "state/BasHQReports.h"
 
 namespace hq::test {
 namespace {

@@ -1,10 +1,10 @@
 #include "criteria/CriteriaWindowFixture.h"
 
 #include "components/FaultDetails.h"
-#include "entry/BasHQReports.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/UserActions.h"
+#include "state/BasHQReports.h"
 
 namespace hq::test {
 

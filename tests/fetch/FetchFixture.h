@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "components/FaultDetails.h"
-#include "entry/BasHQReports.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/UserActions.h"
+#include "state/BasHQReports.h"
 #include "support/SuiteFixture.h"
 #include "window/frmInventrotyReports.h"
 

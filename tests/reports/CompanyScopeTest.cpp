@@ -14,8 +14,6 @@
 
 #include "components/FaultDetails.h"
 #include "db/generator/DemoGenerator.h"
-#include "entry/BasHQReports.h"
-#include "entry/Settings.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/engine/ReportExport.h"
 #include "platform/forms/Controls.h"
@@ -24,6 +22,8 @@
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
 #include "support/ReportCase.h"
+#include "state/BasHQReports.h"
+#include "state/Settings.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::test {

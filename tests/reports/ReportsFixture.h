@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "components/FaultDetails.h"
-#include "entry/BasHQReports.h"
-#include "entry/Settings.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "reports/EngineControl.h"
 #include "reports/PrintStamp.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
 #include "support/ReportCase.h"
+#include "state/BasHQReports.h"
+#include "state/Settings.h"
 #include "support/SuiteFixture.h"
 #include "window/frmInventrotyReports.h"
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "ScopeFixture.h"
-#include "entry/HqError.h"
 #include "scope/CurrencyConversion.h"
 #include "scope/RateCache.h"
+#include "state/HqError.h"
 
 namespace hq::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "ScopeFixture.h"
-#include "entry/HqError.h"
 #include "scope/CategoryPopulation.h"
 #include "scope/IdList.h"
 #include "scope/LocationScope.h"
+#include "state/HqError.h"
 
 namespace hq::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "components/clsCoreDB.h"
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 #include "support/SuiteFixture.h"
 
 namespace hq::test {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "components/FaultDetails.h"
-#include "entry/BasHQReports.h"
-#include "entry/Settings.h"
 #include "platform/desktop/RecordingDesktop.h"
+#include "state/BasHQReports.h"
+#include "state/Settings.h"
 #include "support/SuiteFixture.h"
 #include "window/frmInventrotyReports.h"
 

@@ -1,4 +1,4 @@
-#include "entry/Settings.h"
+#include "state/Settings.h"
 
 #include <algorithm>
 #include <cctype>

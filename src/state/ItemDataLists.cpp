@@ -1,4 +1,4 @@
-#include "entry/ItemDataLists.h"
+#include "state/ItemDataLists.h"
 
 #include "platform/forms/ListBox.h"
 

@@ -1,4 +1,4 @@
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 

@@ -1,4 +1,4 @@
-#include "entry/ModuleStateJson.h"
+#include "state/ModuleStateJson.h"
 
 namespace hq {
 

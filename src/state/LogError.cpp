@@ -1,12 +1,12 @@
-#include "entry/LogError.h"
+#include "state/LogError.h"
 
 #include <cstdlib>
 
 #include "components/FaultDetails.h"
 #include "components/clsCoreDB.h"
-#include "entry/BasHQReports.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Desktop.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 

@@ -3,7 +3,7 @@
 // connection shows only whether it is open; nothing secret is part of the state.
 #include <nlohmann/json.hpp>
 
-#include "entry/BasHQReports.h"
+#include "state/BasHQReports.h"
 
 namespace hq {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "entry/Settings.h"
 #include "entry/clsHQReports.h"
 #include "platform/desktop/RecordingDesktop.h"
+#include "state/Settings.h"
 
 namespace hq {
 namespace {

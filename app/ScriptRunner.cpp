@@ -5,8 +5,6 @@
 
 #include "ScriptWindow.h"
 #include "components/FaultDetails.h"
-#include "state/BasHQReports.h"
-#include "state/ModuleStateJson.h"
 #include "entry/clsHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/desktop/RecordingDesktop.h"
@@ -18,6 +16,8 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TreeView.h"
 #include "platform/forms/UserActions.h"
+#include "state/BasHQReports.h"
+#include "state/ModuleStateJson.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::app {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "state/BasHQReports.h"
 #include "fetch/FrmFetch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/UserActions.h"
 #include "reports/RequestEvents.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::app {

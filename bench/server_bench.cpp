@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "RecordedRequests.h"
-#include "state/BasHQReports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/engine/RenderedReport.h"
 #include "platform/engine/ReportEngine.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace {

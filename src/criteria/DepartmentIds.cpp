@@ -1,6 +1,6 @@
 #include "criteria/CriteriaCascades.h"
-#include "state/BasHQReports.h"
 #include "platform/db/Recordset.h"
+#include "state/BasHQReports.h"
 
 namespace hq::criteria {
 

@@ -1,5 +1,5 @@
-#include "state/BasHQReports.h"
 #include "fetch/FetchQueries.h"
+#include "state/BasHQReports.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::fetch {

@@ -1,9 +1,9 @@
 // The OK button of every report window: the criteria checks, then the request for a report of the
 // inventory group. It lives with report generation so that the criteria code never reaches up to it.
 #include "criteria/CriteriaValidation.h"
-#include "state/LogError.h"
 #include "platform/desktop/Desktop.h"
 #include "reports/ReportRequest.h"
+#include "state/LogError.h"
 #include "window/WindowHooks.h"
 #include "window/frmInventrotyReports.h"
 

@@ -21,9 +21,9 @@
 #include "reports/EngineControl.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
-#include "support/ReportCase.h"
 #include "state/BasHQReports.h"
 #include "state/Settings.h"
+#include "support/ReportCase.h"
 #include "window/frmInventrotyReports.h"
 
 namespace hq::test {

@@ -16,9 +16,9 @@
 #include "reports/PrintStamp.h"
 #include "reports/ReportRequest.h"
 #include "reports/RequestEvents.h"
-#include "support/ReportCase.h"
 #include "state/BasHQReports.h"
 #include "state/Settings.h"
+#include "support/ReportCase.h"
 #include "support/SuiteFixture.h"
 #include "window/frmInventrotyReports.h"
 

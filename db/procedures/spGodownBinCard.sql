@@ -44,23 +44,26 @@ SELECT 0, NULL, p.GodownID, g.GodownName, p.ItemID, i.ItemCode || ' ' || i.ItemD
        'Balance brought forward', NULL, '', 0, 0, p.Opening, p.Opening, NULL, p.OpeningValue, 0, 0, 0, 0, 0,
        g.DepartmentID, g.CompanyID
 FROM (SELECT k.GodownID, k.ItemID, k.FromDay,
-             coalesce(e.Stock, 0)
+             coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                        WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
+                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
              + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
                          WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
-             coalesce(e.Value, 0)
+             coalesce((SELECT e.Value FROM MOStockMonthEnd e
+                        WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
+                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
              + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
                          WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS OpeningValue
       FROM (SELECT DISTINCT st.GodownID AS GodownID, st.ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOiGodownBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k
-      LEFT JOIN MOStockMonthEnd e
-        ON e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
-       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                      WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
-                        AND f.Month < substr(k.FromDay, 1, 7))) p
+            FROM MOiGodownBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
 JOIN aGodown g ON g.GodownID = p.GodownID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -45,23 +45,26 @@ SELECT 0, NULL, p.ShopID, g.ShopName, p.ItemID, i.ItemCode || ' ' || i.ItemDescr
        'Balance brought forward', NULL, '', NULL, 'Without a customer', NULL, 0, 0, p.Opening, p.Opening, NULL,
        p.OpeningValue, 0, 0, 0, 0, 0, g.DepartmentID, g.CompanyID
 FROM (SELECT k.ShopID, k.ItemID, k.FromDay,
-             coalesce(e.Stock, 0)
+             coalesce((SELECT e.Stock FROM MOStockMonthEnd e
+                        WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
+                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
+                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
              + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
                          WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
-             coalesce(e.Value, 0)
+             coalesce((SELECT e.Value FROM MOStockMonthEnd e
+                        WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
+                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
+                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
              + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
                          WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS OpeningValue
       FROM (SELECT DISTINCT st.ShopID, st.ItemID,
                    substr(:fromdate, 1, 4) || '-' || substr(:fromdate, 5, 2) || '-' || substr(:fromdate, 7, 2) AS FromDay
-            FROM MOsShopBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k
-      LEFT JOIN MOStockMonthEnd e
-        ON e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
-       AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                      WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
-                        AND f.Month < substr(k.FromDay, 1, 7))) p
+            FROM MOsShopBinStock st WHERE CAST(:fromdate AS TEXT) IS NOT NULL) k) p
 JOIN aShops g ON g.ShopID = p.ShopID
 JOIN aItem i ON i.ItemID = p.ItemID

@@ -54,13 +54,23 @@ cards AS (
     FROM MOsShopBinStock st JOIN places p ON p.Kind = 'S' AND p.PlaceID = st.ShopID
     WHERE st.ItemID IN (SELECT ItemID FROM items)
 ),
+-- Each card's month-end is one seek of the month-end table (a server plans a join on "the latest month
+-- before" as a filter over all of a card's months).
 monthEnd AS (
-    SELECT c.ItemID, sum(e.Stock) AS Qty, sum(e.Value) AS Value
-    FROM period pd CROSS JOIN cards c CROSS JOIN MOStockMonthEnd e
-    WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID
-      AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                     WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID AND f.Month < pd.BaseBefore)
-    GROUP BY c.ItemID
+    SELECT ItemID, sum(Qty) AS Qty, sum(Value) AS Value
+    FROM (SELECT c.ItemID,
+                 (SELECT e.Stock FROM MOStockMonthEnd e
+                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID
+                    AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                   WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID
+                                     AND f.Month < pd.BaseBefore)) AS Qty,
+                 (SELECT e.Value FROM MOStockMonthEnd e
+                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID
+                    AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
+                                   WHERE f.ItemID = c.ItemID AND f.Kind = c.Kind AND f.PlaceID = c.PlaceID
+                                     AND f.Month < pd.BaseBefore)) AS Value
+          FROM period pd CROSS JOIN cards c) AS cardEnd
+    GROUP BY ItemID
 ),
 since AS (
     SELECT m.ItemID,

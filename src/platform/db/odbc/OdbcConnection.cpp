@@ -92,31 +92,48 @@ class OdbcStatement final : public Statement {
         prepareText(markers_.sql);
     }
 
+    // A statement without parameters is sent whole when it runs (SQLExecDirect): prepared on the server,
+    // it would cost psqlODBC a named plan, a DEALLOCATE and catalogue lookups for its columns, round trips
+    // a statement that runs once does not need. One with parameters is prepared, so that the server types
+    // its values from their context, and its values travel apart from the text.
     void prepareText(const std::string& text) {
-        auto wide = odbc::toUtf16(text);
-        if (!SQL_SUCCEEDED(SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(wide.data()),
-                                       static_cast<SQLINTEGER>(wide.size()))))
+        text_ = odbc::toUtf16(text);
+        prepared_ = false;
+    }
+
+    void prepareOnServer() {
+        if (values_.empty() || prepared_) return;
+        if (!SQL_SUCCEEDED(SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
+                                       static_cast<SQLINTEGER>(text_.size()))))
             fail("the statement cannot be prepared");
+        prepared_ = true;
+    }
+
+    SQLRETURN run() {
+        if (values_.empty())
+            return SQLExecDirectW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
+                                  static_cast<SQLINTEGER>(text_.size()));
+        return SQLExecute(stmt_);
     }
 
     // psqlODBC sends parameters untyped and the server infers their type from the context: "qty * ?"
     // would take a rate of 1.25 for a whole number. A real parameter is therefore cast to double precision.
     void typeRealParameters() {
-        if (connection_.dialect_->kind() != DialectKind::PostgreSql) return;
         std::string text;
         std::size_t from = 0;
-        bool any = false;
-        for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (!values_[i].isReal()) continue;
-            text.append(markers_.sql, from, markers_.offsets[i] - from);
-            text += "CAST(? AS double precision)";
-            from = markers_.offsets[i] + 1;
-            any = true;
+        if (connection_.dialect_->kind() == DialectKind::PostgreSql) {
+            for (std::size_t i = 0; i < values_.size(); ++i) {
+                if (!values_[i].isReal()) continue;
+                text.append(markers_.sql, from, markers_.offsets[i] - from);
+                text += "CAST(? AS double precision)";
+                from = markers_.offsets[i] + 1;
+            }
         }
-        if (!any) return;
         text.append(markers_.sql, from, std::string::npos);
-        SQLFreeStmt(stmt_, SQL_CLOSE);
-        prepareText(text);
+        auto wide = odbc::toUtf16(text);
+        if (wide == text_) return;
+        text_ = std::move(wide);
+        prepared_ = false;
         columns_.clear();
         described_ = false;
     }
@@ -257,8 +274,9 @@ class OdbcStatement final : public Statement {
             if (!SQL_SUCCEEDED(rc)) fail("a parameter cannot be bound");
         }
         if (connection_.observer_) connection_.observer_(markers_.sql, values_);
+        prepareOnServer();
         connection_.running(stmt_);
-        const SQLRETURN rc = SQLExecute(stmt_);
+        const SQLRETURN rc = run();
         connection_.finished(stmt_);
         executed_ = true;
         if (rc == SQL_NO_DATA) {
@@ -277,11 +295,11 @@ class OdbcStatement final : public Statement {
         described_ = true;
         for (SQLSMALLINT c = 1; c <= count; ++c) {
             SQLWCHAR name[256] = {};
-            SQLSMALLINT nameLength = 0, type = 0, decimals = 0;
-            SQLULEN size = 0;
-            // Nullability is not asked for: psqlODBC answers it by looking the columns up in the catalogue.
+            SQLSMALLINT nameLength = 0, type = 0;
+            // Only the name and type are asked for: psqlODBC answers nullability and sizes by looking the
+            // columns up in the catalogue, a round trip per table.
             if (!SQL_SUCCEEDED(SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(c), name, 256, &nameLength,
-                                               &type, &size, &decimals, nullptr)))
+                                               &type, nullptr, nullptr, nullptr)))
                 fail("the result's columns cannot be read");
             Column column;
             column.name =
@@ -412,6 +430,8 @@ class OdbcStatement final : public Statement {
     OdbcConnection& connection_;
     std::string sql_;
     SQLHSTMT stmt_ = nullptr;
+    std::u16string text_;
+    bool prepared_ = false;
     odbc::Markers markers_;
     std::vector<std::string> markerNames_;
     std::vector<std::string> names_;

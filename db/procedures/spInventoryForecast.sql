@@ -4,24 +4,28 @@
 -- still needs. Parameters: :intDuration, :bitDurationInDays (0: months, 1: days), :strDepartmentId (empty:
 -- all), :strCategoryId (ids joined by ","; empty: all), :strForecastFrom (yyyymmdd).
 -- Only the items sold in the 90 days can run out, so the sales are read first through the date index and
--- the stock as on the date only for those items: the month-end stock before the date's month (of the item
--- over every location, or at each location of the department; month-end tables the movement triggers keep)
--- plus what moved there in that month up to the date.
-WITH asOn(day, horizon) AS (
+-- the stock as on the date only for those items, from the month-end next to the date (of the item over every
+-- location, or at each location of the department; month-end tables the movement triggers keep): up to the
+-- 15th, the end of the month before plus what moved in the date's month up to the date; from the 16th on,
+-- the end of the date's own month less what moved after the date in that month.
+WITH asOn(day, horizon, late, baseBefore, monthStart, nextStart) AS (
     SELECT d, CASE WHEN :bitDurationInDays = 0
                    THEN julianday(date(d, '+' || :intDuration || ' months')) - julianday(d)
-                   ELSE :intDuration END
-    FROM (SELECT substr(:strForecastFrom, 1, 4) || '-' || substr(:strForecastFrom, 5, 2) || '-'
-                 || substr(:strForecastFrom, 7, 2) AS d) AS day
+                   ELSE :intDuration END,
+           late, CASE WHEN late = 1 THEN substr(nextStart, 1, 7) ELSE substr(d, 1, 7) END, monthStart, nextStart
+    FROM (SELECT d, substr(d, 1, 7) || '-01' AS monthStart, date(substr(d, 1, 7) || '-01', '+1 month') AS nextStart,
+                 CASE WHEN CAST(substr(d, 9, 2) AS INTEGER) > 15 THEN 1 ELSE 0 END AS late
+          FROM (SELECT substr(:strForecastFrom, 1, 4) || '-' || substr(:strForecastFrom, 5, 2) || '-'
+                       || substr(:strForecastFrom, 7, 2) AS d) AS given) AS day
 ),
 sold AS (
     SELECT m.ItemID, sum(m.QtyOut - 0) / 90.0 AS AvgDailySales
     FROM asOn CROSS JOIN aStockMovement m
-    LEFT JOIN aShops s ON s.ShopID = m.ShopID
-    LEFT JOIN aGodown g ON g.GodownID = m.GodownID
     WHERE m.MovementType = 'SAL' AND m.MovementDate <= asOn.day AND m.MovementDate > date(asOn.day, '-90 days')
       AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-           OR coalesce(s.DepartmentID, g.DepartmentID) = cast(nullif(:strDepartmentId, '') AS INTEGER))
+           OR m.ShopID IN (SELECT ShopID FROM aShops WHERE DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER))
+           OR m.GodownID IN (SELECT GodownID FROM aGodown
+                             WHERE DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER)))
     GROUP BY m.ItemID
 ),
 places(Kind, PlaceID) AS (
@@ -37,23 +41,27 @@ position AS (
                 THEN coalesce((SELECT e.Stock FROM MOItemMonthEnd e
                                WHERE e.ItemID = sold.ItemID
                                  AND e.Month = (SELECT max(f.Month) FROM MOItemMonthEnd f
-                                                WHERE f.ItemID = sold.ItemID AND f.Month < substr(asOn.day, 1, 7))), 0)
+                                                WHERE f.ItemID = sold.ItemID AND f.Month < asOn.baseBefore)), 0)
                 ELSE coalesce((SELECT sum((SELECT e.Stock FROM MOStockMonthEnd e
                                  WHERE e.ItemID = sold.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
                                    AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
                                                   WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind
-                                                    AND f.PlaceID = p.PlaceID AND f.Month < substr(asOn.day, 1, 7))))
+                                                    AND f.PlaceID = p.PlaceID AND f.Month < asOn.baseBefore)))
                      FROM places p), 0) END
-           + coalesce((SELECT sum(m.QtyIn - m.QtyOut) FROM aStockMovement m
-                       LEFT JOIN aShops s ON s.ShopID = m.ShopID
-                       LEFT JOIN aGodown g ON g.GodownID = m.GodownID
-                       WHERE m.ItemID = sold.ItemID AND m.MovementDate >= substr(asOn.day, 1, 7) || '-01'
-                         AND m.MovementDate <= asOn.day
+           + coalesce((SELECT sum(CASE WHEN asOn.late = 1 THEN m.QtyOut - m.QtyIn ELSE m.QtyIn - m.QtyOut END)
+                       FROM aStockMovement m
+                       WHERE m.ItemID = sold.ItemID
+                         AND ((asOn.late = 0 AND m.MovementDate >= asOn.monthStart AND m.MovementDate <= asOn.day)
+                              OR (asOn.late = 1 AND m.MovementDate > asOn.day AND m.MovementDate < asOn.nextStart))
                          AND (cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
-                              OR coalesce(s.DepartmentID, g.DepartmentID) = cast(nullif(:strDepartmentId, '') AS INTEGER))), 0)
+                              OR m.ShopID IN (SELECT ShopID FROM aShops
+                                              WHERE DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER))
+                              OR m.GodownID IN (SELECT GodownID FROM aGodown
+                                                WHERE DepartmentID = cast(nullif(:strDepartmentId, '') AS INTEGER)))), 0)
                AS Stock
     FROM sold CROSS JOIN asOn
-    GROUP BY sold.ItemID, sold.AvgDailySales, asOn.day  -- one row per item: the stock is worked out once
+    GROUP BY sold.ItemID, sold.AvgDailySales, asOn.day, asOn.late, asOn.baseBefore, asOn.monthStart, asOn.nextStart
+    -- one row per item: the stock is worked out once
 )
 SELECT i.ItemID, i.ItemCode, i.ItemDescription, i.Brand, i.ItemCategoryID, c.CategoryNameDescription,
        p.Stock, p.AvgDailySales, max(p.Stock, 0) / p.AvgDailySales AS DaysOfCover,

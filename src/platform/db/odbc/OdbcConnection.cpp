@@ -392,7 +392,7 @@ class OdbcStatement final : public Statement {
 
     // Reads a column as text in pieces; false when it is Null.
     bool readText(SQLUSMALLINT col, std::string& out) {
-        std::u16string whole;
+        std::u16string whole;  // only a text longer than one piece is gathered here
         char16_t piece[2048];
         for (;;) {
             SQLLEN indicator = 0;
@@ -405,6 +405,10 @@ class OdbcStatement final : public Statement {
                 indicator == SQL_NO_TOTAL || static_cast<std::size_t>(indicator) / 2 > room
                     ? room
                     : static_cast<std::size_t>(indicator) / 2;
+            if (rc == SQL_SUCCESS && whole.empty()) {
+                out = odbc::toUtf8(std::u16string_view(piece, got));
+                return true;
+            }
             whole.append(piece, got);
             if (rc == SQL_SUCCESS) break;
         }

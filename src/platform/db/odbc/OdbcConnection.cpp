@@ -89,36 +89,13 @@ class OdbcStatement final : public Statement {
             throw connection_.failure(SQL_HANDLE_DBC, connection_.dbc_, sql_, "cannot start a statement");
         const auto seconds = static_cast<SQLULEN>(connection_.options_.queryTimeout.count());
         SQLSetStmtAttr(stmt_, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(seconds), 0);
-        prepareText(markers_.sql);
     }
 
-    // A statement without parameters is sent whole when it runs (SQLExecDirect): prepared on the server,
-    // it would cost psqlODBC a named plan, a DEALLOCATE and catalogue lookups for its columns, round trips
-    // a statement that runs once does not need. One with parameters is prepared, so that the server types
-    // its values from their context, and its values travel apart from the text.
-    void prepareText(const std::string& text) {
-        text_ = odbc::toUtf16(text);
-        prepared_ = false;
-    }
-
-    void prepareOnServer() {
-        if (values_.empty() || prepared_) return;
-        if (!SQL_SUCCEEDED(SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
-                                       static_cast<SQLINTEGER>(text_.size()))))
-            fail("the statement cannot be prepared");
-        prepared_ = true;
-    }
-
-    SQLRETURN run() {
-        if (values_.empty())
-            return SQLExecDirectW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
-                                  static_cast<SQLINTEGER>(text_.size()));
-        return SQLExecute(stmt_);
-    }
-
-    // psqlODBC sends parameters untyped and the server infers their type from the context: "qty * ?"
-    // would take a rate of 1.25 for a whole number. A real parameter is therefore cast to double precision.
-    void typeRealParameters() {
+    // The text the statement runs with. psqlODBC sends parameters untyped and the server infers their type
+    // from the context: "qty * ?" would take a rate of 1.25 for a whole number. A real parameter is
+    // therefore cast to double precision, so the text follows the values bound; a new text is prepared
+    // afresh and described again.
+    void settleText() {
         std::string text;
         std::size_t from = 0;
         if (connection_.dialect_->kind() == DialectKind::PostgreSql) {
@@ -136,6 +113,26 @@ class OdbcStatement final : public Statement {
         prepared_ = false;
         columns_.clear();
         described_ = false;
+    }
+
+    // A statement without parameters is sent whole when it runs (SQLExecDirect): prepared on the server,
+    // it would cost psqlODBC a named plan, a DEALLOCATE and catalogue lookups for its columns, round trips
+    // a statement that runs once does not need. One with parameters is prepared (before it counts as
+    // running), so that the server types its values from their context, and its values travel apart from
+    // the text.
+    void prepareOnServer() {
+        if (values_.empty() || prepared_) return;
+        if (!SQL_SUCCEEDED(SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
+                                       static_cast<SQLINTEGER>(text_.size()))))
+            fail("the statement cannot be prepared");
+        prepared_ = true;
+    }
+
+    SQLRETURN run() {
+        if (values_.empty())
+            return SQLExecDirectW(stmt_, reinterpret_cast<SQLWCHAR*>(text_.data()),
+                                  static_cast<SQLINTEGER>(text_.size()));
+        return SQLExecute(stmt_);
     }
 
     ~OdbcStatement() override {
@@ -245,7 +242,7 @@ class OdbcStatement final : public Statement {
     }
 
     void execute() {
-        typeRealParameters();
+        settleText();
         buffers_.assign(values_.size(), Buffer());
         for (std::size_t i = 0; i < values_.size(); ++i) {
             const Value& v = values_[i];

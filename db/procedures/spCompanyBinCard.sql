@@ -15,10 +15,8 @@ SELECT 1 AS LineKind, m.MovementID, m.ItemID, i.ItemCode || ' ' || i.ItemDescrip
        coalesce((SELECT e.Stock FROM MOStockMonthEnd e
                  WHERE e.ItemID = m.ItemID AND e.Kind = CASE WHEN m.GodownID IS NULL THEN 'S' ELSE 'G' END
                    AND e.PlaceID = coalesce(m.GodownID, m.ShopID)
-                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                  WHERE f.ItemID = m.ItemID AND f.Kind = CASE WHEN m.GodownID IS NULL THEN 'S' ELSE 'G' END
-                                    AND f.PlaceID = coalesce(m.GodownID, m.ShopID)
-                                    AND f.Month < substr(m.MovementDate, 1, 7))), 0)
+                   AND e.Month < substr(m.MovementDate, 1, 7)
+                 ORDER BY e.Month DESC LIMIT 1), 0)
        + CASE WHEN m.GodownID IS NOT NULL
               THEN (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
                     WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID

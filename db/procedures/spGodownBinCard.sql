@@ -19,9 +19,8 @@ SELECT 1 AS LineKind, m.MovementID, m.GodownID, g.GodownName, m.ItemID, i.ItemCo
        m.QtyIn - m.QtyOut AS NetQty,
        coalesce((SELECT e.Stock FROM MOStockMonthEnd e
                  WHERE e.ItemID = m.ItemID AND e.Kind = 'G' AND e.PlaceID = m.GodownID
-                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                  WHERE f.ItemID = m.ItemID AND f.Kind = 'G' AND f.PlaceID = m.GodownID
-                                    AND f.Month < substr(m.MovementDate, 1, 7))), 0)
+                   AND e.Month < substr(m.MovementDate, 1, 7)
+                 ORDER BY e.Month DESC LIMIT 1), 0)
        + (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
           WHERE x.GodownID = m.GodownID AND x.ItemID = m.ItemID
             AND x.MovementDate >= substr(m.MovementDate, 1, 7) || '-01' AND x.MovementDate <= m.MovementDate
@@ -45,19 +44,17 @@ SELECT 0, NULL, p.GodownID, g.GodownName, p.ItemID, i.ItemCode || ' ' || i.ItemD
        g.DepartmentID, g.CompanyID
 FROM (SELECT k.GodownID, k.ItemID, k.FromDay,
              coalesce((SELECT e.Stock FROM MOStockMonthEnd e
-                        WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
-                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
-                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
+                       WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+                         AND e.Month < substr(k.FromDay, 1, 7)
+                       ORDER BY e.Month DESC LIMIT 1), 0)
              + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
                          WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
              coalesce((SELECT e.Value FROM MOStockMonthEnd e
-                        WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
-                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'G' AND f.PlaceID = k.GodownID
-                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
+                       WHERE e.ItemID = k.ItemID AND e.Kind = 'G' AND e.PlaceID = k.GodownID
+                         AND e.Month < substr(k.FromDay, 1, 7)
+                       ORDER BY e.Month DESC LIMIT 1), 0)
              + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
                          WHERE x.GodownID = k.GodownID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)

@@ -40,13 +40,13 @@ position AS (
            CASE WHEN cast(ifnull(:strDepartmentId, '') AS TEXT) IN ('', '0')
                 THEN coalesce((SELECT e.Stock FROM MOItemMonthEnd e
                                WHERE e.ItemID = sold.ItemID
-                                 AND e.Month = (SELECT max(f.Month) FROM MOItemMonthEnd f
-                                                WHERE f.ItemID = sold.ItemID AND f.Month < asOn.baseBefore)), 0)
+                                 AND e.Month < asOn.baseBefore
+                               ORDER BY e.Month DESC LIMIT 1), 0)
                 ELSE coalesce((SELECT sum((SELECT e.Stock FROM MOStockMonthEnd e
-                                 WHERE e.ItemID = sold.ItemID AND e.Kind = p.Kind AND e.PlaceID = p.PlaceID
-                                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                                  WHERE f.ItemID = sold.ItemID AND f.Kind = p.Kind
-                                                    AND f.PlaceID = p.PlaceID AND f.Month < asOn.baseBefore)))
+                                           WHERE e.ItemID = sold.ItemID AND e.Kind = p.Kind
+                                             AND e.PlaceID = p.PlaceID
+                                             AND e.Month < asOn.baseBefore
+                                           ORDER BY e.Month DESC LIMIT 1))
                      FROM places p), 0) END
            + coalesce((SELECT sum(CASE WHEN asOn.late = 1 THEN m.QtyOut - m.QtyIn ELSE m.QtyIn - m.QtyOut END)
                        FROM aStockMovement m

@@ -20,9 +20,8 @@ SELECT 1 AS LineKind, m.MovementID, m.ShopID, g.ShopName, m.ItemID, i.ItemCode |
        m.QtyIn - m.QtyOut AS NetQty,
        coalesce((SELECT e.Stock FROM MOStockMonthEnd e
                  WHERE e.ItemID = m.ItemID AND e.Kind = 'S' AND e.PlaceID = m.ShopID
-                   AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                  WHERE f.ItemID = m.ItemID AND f.Kind = 'S' AND f.PlaceID = m.ShopID
-                                    AND f.Month < substr(m.MovementDate, 1, 7))), 0)
+                   AND e.Month < substr(m.MovementDate, 1, 7)
+                 ORDER BY e.Month DESC LIMIT 1), 0)
        + (SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
           WHERE x.ShopID = m.ShopID AND x.ItemID = m.ItemID
             AND x.MovementDate >= substr(m.MovementDate, 1, 7) || '-01' AND x.MovementDate <= m.MovementDate
@@ -46,19 +45,17 @@ SELECT 0, NULL, p.ShopID, g.ShopName, p.ItemID, i.ItemCode || ' ' || i.ItemDescr
        p.OpeningValue, 0, 0, 0, 0, 0, g.DepartmentID, g.CompanyID
 FROM (SELECT k.ShopID, k.ItemID, k.FromDay,
              coalesce((SELECT e.Stock FROM MOStockMonthEnd e
-                        WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
-                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
-                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
+                       WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
+                         AND e.Month < substr(k.FromDay, 1, 7)
+                       ORDER BY e.Month DESC LIMIT 1), 0)
              + coalesce((SELECT sum(x.QtyIn - x.QtyOut) FROM aStockMovement x
                          WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)
                  AS Opening,
              coalesce((SELECT e.Value FROM MOStockMonthEnd e
-                        WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
-                          AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                         WHERE f.ItemID = k.ItemID AND f.Kind = 'S' AND f.PlaceID = k.ShopID
-                                           AND f.Month < substr(k.FromDay, 1, 7))), 0)
+                       WHERE e.ItemID = k.ItemID AND e.Kind = 'S' AND e.PlaceID = k.ShopID
+                         AND e.Month < substr(k.FromDay, 1, 7)
+                       ORDER BY e.Month DESC LIMIT 1), 0)
              + coalesce((SELECT sum((x.QtyIn - x.QtyOut) * x.UnitCost) FROM aStockMovement x
                          WHERE x.ShopID = k.ShopID AND x.ItemID = k.ItemID
                            AND x.MovementDate >= substr(k.FromDay, 1, 7) || '-01' AND x.MovementDate < k.FromDay), 0)

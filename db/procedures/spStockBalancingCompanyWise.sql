@@ -54,15 +54,13 @@ since AS (
 moves AS (
     SELECT c.LocationType, c.LocationID, c.ItemID,
            coalesce((SELECT e.Stock FROM MOStockMonthEnd e
-                      WHERE e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
-                        AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                       WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
-                                         AND f.Month < p.BaseBefore)), 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
+                     WHERE e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
+                       AND e.Month < p.BaseBefore
+                     ORDER BY e.Month DESC LIMIT 1), 0) + coalesce(s.BeforeQty, 0) AS OpeningQty,
            coalesce((SELECT e.Value FROM MOStockMonthEnd e
-                      WHERE e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
-                        AND e.Month = (SELECT max(f.Month) FROM MOStockMonthEnd f
-                                       WHERE f.ItemID = c.ItemID AND f.Kind = c.LocationType AND f.PlaceID = c.LocationID
-                                         AND f.Month < p.BaseBefore)), 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
+                     WHERE e.ItemID = c.ItemID AND e.Kind = c.LocationType AND e.PlaceID = c.LocationID
+                       AND e.Month < p.BaseBefore
+                     ORDER BY e.Month DESC LIMIT 1), 0) + coalesce(s.BeforeValue, 0) AS OpeningValue,
            coalesce(s.QtyIn, 0) AS QtyIn, coalesce(s.ValueIn, 0) AS ValueIn,
            coalesce(s.QtyOut, 0) AS QtyOut, coalesce(s.ValueOut, 0) AS ValueOut
     FROM period p CROSS JOIN cards c

@@ -60,10 +60,12 @@ monthEnd AS (
     SELECT ItemID, sum(Qty) AS Qty, sum(Value) AS Value
     FROM (SELECT c.ItemID,
                  (SELECT e.Stock FROM MOStockMonthEnd e
-                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID AND e.Month < pd.BaseBefore
+                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind
+                    AND e.PlaceID = c.PlaceID AND e.Month < pd.BaseBefore
                   ORDER BY e.Month DESC LIMIT 1) AS Qty,
                  (SELECT e.Value FROM MOStockMonthEnd e
-                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind AND e.PlaceID = c.PlaceID AND e.Month < pd.BaseBefore
+                  WHERE e.ItemID = c.ItemID AND e.Kind = c.Kind
+                    AND e.PlaceID = c.PlaceID AND e.Month < pd.BaseBefore
                   ORDER BY e.Month DESC LIMIT 1) AS Value
           FROM period pd CROSS JOIN cards c) AS cardEnd
     GROUP BY ItemID

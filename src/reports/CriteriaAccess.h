@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "criteria/CriteriaSnapshot.h"
+
 namespace hq {
 class frmInventrotyReports;
 }
@@ -16,6 +18,23 @@ bool ticked(const frmInventrotyReports& window, std::string_view checkBox);
 std::string chosenText(const frmInventrotyReports& window, std::string_view combo);
 std::string chosenId(const frmInventrotyReports& window, std::string_view combo);
 bool anySelected(const frmInventrotyReports& window, std::string_view list);
+
+// The same questions asked of the criteria snapshot a family or file rule works with.
+inline bool chosen(const criteria::CriteriaSnapshot& criteria, std::string_view combo) {
+    return criteria.chosen(combo);
+}
+inline bool ticked(const criteria::CriteriaSnapshot& criteria, std::string_view checkBox) {
+    return criteria.ticked(checkBox);
+}
+inline std::string chosenText(const criteria::CriteriaSnapshot& criteria, std::string_view combo) {
+    return criteria.chosenText(combo);
+}
+inline std::string chosenId(const criteria::CriteriaSnapshot& criteria, std::string_view combo) {
+    return criteria.chosenId(combo);
+}
+inline bool anySelected(const criteria::CriteriaSnapshot& criteria, std::string_view list) {
+    return criteria.anySelected(list);
+}
 
 // Ticks a check box that is clear (its Click reaction runs).
 void tick(frmInventrotyReports& window, std::string_view checkBox);

@@ -1,7 +1,6 @@
 #include "reports/LocationMessages.h"
 
 #include "reports/CriteriaAccess.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 
@@ -18,22 +17,19 @@ std::string godownOrShopMessage(const BasHQReports& state) {
                                  : "Select Godown or Shop";
 }
 
-bool requireShop(frmInventrotyReports& window, const BasHQReports& state) {
-    if (chosen(window, "cbobinshop")) return true;
-    refuse(window, selectShopMessage(state), "cbobinshop");
-    return false;
+std::optional<Refusal> requireShop(const criteria::CriteriaSnapshot& w, const BasHQReports& state) {
+    if (chosen(w, "cbobinshop")) return std::nullopt;
+    return Refusal{selectShopMessage(state), "cbobinshop"};
 }
 
-bool requireGodown(frmInventrotyReports& window, const BasHQReports& state) {
-    if (chosen(window, "cboBinGdn")) return true;
-    refuse(window, selectGodownMessage(state), "cboBinGdn");
-    return false;
+std::optional<Refusal> requireGodown(const criteria::CriteriaSnapshot& w, const BasHQReports& state) {
+    if (chosen(w, "cboBinGdn")) return std::nullopt;
+    return Refusal{selectGodownMessage(state), "cboBinGdn"};
 }
 
-bool requireGodownOrShop(frmInventrotyReports& window, const BasHQReports& state) {
-    if (chosen(window, "cboBinGdn") || chosen(window, "cbobinshop")) return true;
-    refuse(window, godownOrShopMessage(state), "cboBinGdn");
-    return false;
+std::optional<Refusal> requireGodownOrShop(const criteria::CriteriaSnapshot& w, const BasHQReports& state) {
+    if (chosen(w, "cboBinGdn") || chosen(w, "cbobinshop")) return std::nullopt;
+    return Refusal{godownOrShopMessage(state), "cboBinGdn"};
 }
 
 }  // namespace hq::reports

@@ -1,12 +1,11 @@
 #pragma once
 // The refusals of reports that need a shop or a godown, in the location words the company uses.
+#include <optional>
 #include <string>
 
+#include "criteria/CriteriaSnapshot.h"
+#include "reports/RequestValue.h"
 #include "state/BasHQReports.h"
-
-namespace hq {
-class frmInventrotyReports;
-}
 
 namespace hq::reports {
 
@@ -14,10 +13,11 @@ std::string selectShopMessage(const BasHQReports& state);
 std::string selectGodownMessage(const BasHQReports& state);
 std::string godownOrShopMessage(const BasHQReports& state);
 
-// True when the bin-card shop (godown, either) is chosen; otherwise the message is shown, the combo takes
-// the focus and the answer is false.
-bool requireShop(frmInventrotyReports& window, const BasHQReports& state);
-bool requireGodown(frmInventrotyReports& window, const BasHQReports& state);
-bool requireGodownOrShop(frmInventrotyReports& window, const BasHQReports& state);
+// Nothing when the bin-card shop (godown, either) is chosen; otherwise the refusal that asks for it, with
+// the combo to take the focus.
+std::optional<Refusal> requireShop(const criteria::CriteriaSnapshot& criteria, const BasHQReports& state);
+std::optional<Refusal> requireGodown(const criteria::CriteriaSnapshot& criteria, const BasHQReports& state);
+std::optional<Refusal> requireGodownOrShop(const criteria::CriteriaSnapshot& criteria,
+                                           const BasHQReports& state);
 
 }  // namespace hq::reports

@@ -6,8 +6,8 @@
 namespace hq::reports {
 
 // shoplocwise and Godownlocwise.
-FamilyOutcome buildBinLocationReport(RequestContext& request);
+RequestValue buildBinLocationReport(const FamilyInput& in);
 // LocStock.
-FamilyOutcome buildCompanyLocationReport(RequestContext& request);
+RequestValue buildCompanyLocationReport(const FamilyInput& in);
 
 }  // namespace hq::reports

@@ -14,8 +14,6 @@
 #include "reports/PriceListReports.h"
 #include "reports/StockOutReports.h"
 #include "reports/ValuationReports.h"
-#include "window/WindowHooks.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
@@ -31,33 +29,33 @@ std::vector<ReportEntry> rows() {
          buildValuationReport},
         {"TotItmFlow", configureTotalItemFlow, fixedFile("\\Reports\\rptTotalItemFlow.rpt"),
          buildValuationReport},
-        {"inv2", configureStockValuation, valuationSummaryFile, buildValuationReport},
+        {"inv2", configureStockValuation, valuationSummaryFile(), buildValuationReport},
 
         {"ItmPriceGdn", configureItemPriceGodown, fixedFile("\\Reports\\rptGodownPriceList.rpt"),
          buildPriceListReport},
-        {"inv1", configureItemStockValue, discountListFile, buildPriceListReport},
-        {"inv3", configureItemStockValue, priceListFile, buildPriceListReport},
+        {"inv1", configureItemStockValue, discountListFile(), buildPriceListReport},
+        {"inv3", configureItemStockValue, priceListFile(), buildPriceListReport},
 
-        {"inv4", configureLocationItemStock, itemDetailsFile, buildItemDetailsReport},
+        {"inv4", configureLocationItemStock, itemDetailsFile(), buildItemDetailsReport},
         {"inv5", keepNeutralPanel, fixedFile("\\Reports\\rptitemstoberecovered.rpt"), buildItemDetailsReport},
 
-        {"inv6", configureLocationItemStock, stockOutFile, buildStockOutReport},
+        {"inv6", configureLocationItemStock, stockOutFile(), buildStockOutReport},
         {"itemSaleCust", configureItemSaleCustomer, fixedFile("\\Reports\\rptcustomeritemsoldhistory.rpt"),
          buildStockOutReport},
-        {"serialitemstock", configureSerialStock, serialStockFile, buildStockOutReport},
-        {"serialitemissuestock", configureSerialStock, serialIssueFile, buildStockOutReport},
+        {"serialitemstock", configureSerialStock, serialStockFile(), buildStockOutReport},
+        {"serialitemissuestock", configureSerialStock, serialIssueFile(), buildStockOutReport},
 
-        {"inv7", configureLocationItemStock, itemStockFile, buildItemStockReport},
+        {"inv7", configureLocationItemStock, itemStockFile(), buildItemStockReport},
 
-        {"inv8", configureBinCardItem, binCardAuditFile, buildBinCardReport},
-        {"inv11", configureBinCardItem, binCardCustomerFile, buildBinCardReport},
-        {"inv10", configureBinCardItem, itemMovementFile, buildItemMovementReport},
-        {"inv9", configureItemFlow, itemFlowFile, buildItemFlowReport},
+        {"inv8", configureBinCardItem, binCardAuditFile(), buildBinCardReport},
+        {"inv11", configureBinCardItem, binCardCustomerFile(), buildBinCardReport},
+        {"inv10", configureBinCardItem, itemMovementFile(), buildItemMovementReport},
+        {"inv9", configureItemFlow, itemFlowFile(), buildItemFlowReport},
 
-        {"InvForeCast", configureForecast, forecastFile, buildForecastReport},
+        {"InvForeCast", configureForecast, forecastFile(), buildForecastReport},
         {"InvForecast(advncd)", configureAdvancedForecast,
          fixedFile("\\Reports\\rptinventoryforecastAdvanced.rpt"), buildForecastReport},
-        {"STOCKOUTFORECASTING", configureLocationItemStock, stockOutForecastFile, buildForecastReport},
+        {"STOCKOUTFORECASTING", configureLocationItemStock, stockOutForecastFile(), buildForecastReport},
 
         {"shoplocwise", configureShopLocation, shopRequired("\\reports\\rptshoplocationwise.rpt"),
          buildBinLocationReport},
@@ -67,31 +65,23 @@ std::vector<ReportEntry> rows() {
          buildLocationExpiryReport},
         {"GodownExpWise", configureGodownExpiry, godownRequired("\\reports\\rptgodownexpiry.rpt"),
          buildLocationExpiryReport},
-        {"ITEMEXPIRY", configureItemExpiry, itemExpiryFile, buildItemExpiryReport},
+        {"ITEMEXPIRY", configureItemExpiry, itemExpiryFile(), buildItemExpiryReport},
         {"LocStock", configureLocationStock, fixedFile("\\Reports\\rptLocationWiseStock.rpt"),
          buildCompanyLocationReport},
         // The report-server page: no file; the item stock family opens the page in a browser window.
-        {"LocStockSSRS", keepNeutralPanel, browserRoad, buildItemStockReport},
+        {"LocStockSSRS", keepNeutralPanel, browserRoad(), buildItemStockReport},
 
-        {"InvAge", configureInventoryAge, inventoryAgeFile, buildInventoryAgeReport},
-        {"StockBal", configureStockBalance, stockBalanceFile, buildStockBalanceReport},
-        {"PandSItemwise", configurePurchaseSales, purchaseSalesFile, buildPurchaseSalesReport},
+        {"InvAge", configureInventoryAge, inventoryAgeFile(), buildInventoryAgeReport},
+        {"StockBal", configureStockBalance, stockBalanceFile(), buildStockBalanceReport},
+        {"PandSItemwise", configurePurchaseSales, purchaseSalesFile(), buildPurchaseSalesReport},
     };
 }
-
-// Every window lays its panel out by the catalogue; creating the first window is where an incomplete
-// catalogue stops the module.
-void wireCatalogue(frmInventrotyReports& w) {
-    reportCatalogue();
-    w.configureReport = [&w](const std::string& reportConst) {
-        const ReportEntry* row = findReport(reportConst);
-        ConfigureCriteria(w, reportConst, row != nullptr ? row->layout : nullptr);
-    };
-}
-
-const WindowWiringRegistrar catalogueWiring("reports.catalogue", &wireCatalogue);
 
 }  // namespace
+
+bool hasFamily(const ReportEntry& row) {
+    return std::visit([](const auto& family) { return static_cast<bool>(family); }, row.family);
+}
 
 void checkCatalogue(const std::vector<ReportEntry>& rows) {
     std::set<std::string> seen;
@@ -101,7 +91,7 @@ void checkCatalogue(const std::vector<ReportEntry>& rows) {
         if (!seen.insert(row.constant).second) throw std::logic_error(name + " is listed twice");
         if (row.layout == nullptr) throw std::logic_error(name + " has no panel layout");
         if (!row.fileRule) throw std::logic_error(name + " has no file rule");
-        if (!row.family) throw std::logic_error(name + " has no family function");
+        if (!hasFamily(row)) throw std::logic_error(name + " has no family function");
     }
 }
 

@@ -8,6 +8,7 @@
 // A constant that is not in the catalogue (a report of the rights tables this module does not produce) gets
 // the neutral panel and produces nothing on OK.
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "criteria/CriteriaConfiguration.h"
@@ -16,11 +17,20 @@
 
 namespace hq::reports {
 
+// A family, in either of the two forms families are written in while they move to returning their request.
+struct FamilyColumn : std::variant<Family, FamilyBuilder> {
+    using variant::variant;
+    FamilyColumn& operator=(std::nullptr_t) {
+        emplace<Family>();
+        return *this;
+    }
+};
+
 struct ReportEntry {
     std::string constant;  // the Reportconst of the report's tree node, compared exactly (case-sensitive)
     criteria::PanelLayout layout = nullptr;
     FileRule fileRule;
-    FamilyBuilder family;
+    FamilyColumn family;
 };
 
 // The checked catalogue (throws std::logic_error when a row is incomplete, see above).

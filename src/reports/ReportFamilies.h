@@ -10,5 +10,7 @@
 namespace hq::reports {
 
 using FamilyBuilder = std::function<FamilyOutcome(RequestContext&)>;
+// A family as a function of its input: the request, a refusal or the report-server page.
+using Family = std::function<RequestValue(const FamilyInput&)>;
 
 }  // namespace hq::reports

@@ -3,44 +3,67 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ForecastReports.h"
 #include "reports/LocationMessages.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-using W = frmInventrotyReports;
-using Choice = std::optional<FileChoice>;
+using Snapshot = criteria::CriteriaSnapshot;
+using criteria::Completions;
 
-Choice file(std::string path) {
+FileDecision file(std::string path) {
     return FileChoice{std::move(path)};
 }
 
-// Before-steps: complete the criteria that "nothing chosen" stands for.
-void stepA(W& w) {
-    if (!chosen(w, "cboinvshop") && !ticked(w, "chkShopAll")) tick(w, "chkShopAll");
+// Completions: what "nothing chosen" stands for.
+Completions tickWhen(bool condition, const char* checkBox) {
+    Completions out;
+    if (condition) out.ticks.emplace_back(checkBox);
+    return out;
 }
-void stepB(W& w) {
-    if (!anySelected(w, "lstHcategory") && !ticked(w, "chkHAll")) tick(w, "chkHAll");
+Completions stepA(const Snapshot& w, const BasHQReports&) {
+    return tickWhen(!chosen(w, "cboinvshop") && !ticked(w, "chkShopAll"), "chkShopAll");
 }
-void stepC(W& w, const BasHQReports& state) {
-    auto& picker = w.picker("dtpInvValuation");
-    if (!picker.value()) picker.setValue(state.ProcessDate);
+Completions stepB(const Snapshot& w, const BasHQReports&) {
+    return tickWhen(!anySelected(w, "lstHcategory") && !ticked(w, "chkHAll"), "chkHAll");
 }
-void stepD(W& w) {
-    if (!anySelected(w, "lstItemCategory") && !ticked(w, "chkAllItemCategory")) tick(w, "chkAllItemCategory");
+Completions stepC(const Snapshot& w, const BasHQReports& state) {
+    Completions out;
+    if (!w.date("dtpInvValuation")) out.dates.emplace_back("dtpInvValuation", state.ProcessDate);
+    return out;
+}
+Completions stepD(const Snapshot& w, const BasHQReports&) {
+    return tickWhen(!anySelected(w, "lstItemCategory") && !ticked(w, "chkAllItemCategory"),
+                    "chkAllItemCategory");
 }
 
-// A file by the location chosen; where both are chosen the first pair wins.
-Choice byLocation(const W& w, const char* winningCombo, const char* winningFile, const char* otherCombo,
-                  const char* otherFile, std::string fallback = {}) {
+FileRule rule(std::vector<CompletionStep> completions, FileChooser choose) {
+    return FileRule{std::move(completions), std::move(choose)};
+}
+FileRule rule(FileChooser choose) {
+    return FileRule{{}, std::move(choose)};
+}
+
+// A file by the location chosen; where both are chosen the first pair wins. Nothing chosen and no fallback:
+// no report, and no message either.
+std::optional<std::string> byLocation(const Snapshot& w, const char* winningCombo, const char* winningFile,
+                                      const char* otherCombo, const char* otherFile,
+                                      std::string fallback = {}) {
     std::string path = std::move(fallback);
     if (chosen(w, otherCombo)) path = otherFile;
     if (chosen(w, winningCombo)) path = winningFile;
     if (path.empty()) return std::nullopt;
-    return file(path);
+    return path;
 }
 
-Choice inv4File(const W& w) {
+FileDecision silentlyNothing() {
+    return NothingToProduce{};
+}
+
+FileDecision fileOrNothing(const std::optional<std::string>& path) {
+    return path ? file(*path) : silentlyNothing();
+}
+
+FileDecision inv4File(const Snapshot& w, const BasHQReports&) {
     const bool godown = chosen(w, "cboGodown"), shop = chosen(w, "cboinvshop");
     const bool category = anySelected(w, "lstHcategory"), all = ticked(w, "chkHAll");
     std::string path;
@@ -48,11 +71,11 @@ Choice inv4File(const W& w) {
     if (!shop && !godown && category) path = "\\Reports\\rptitemwithcate.rpt";
     if (shop && (category || all)) path = "\\Reports\\rptshopitemwithcate.rpt";
     if (godown && (category || all)) path = "\\Reports\\rptgodownitemwithcate.rpt";
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return silentlyNothing();
     return file(path);
 }
 
-Choice inv3File(const W& w) {
+FileDecision inv3File(const Snapshot& w, const BasHQReports&) {
     const bool open = ticked(w, "chkopen");
     if (ticked(w, "chkShopAll"))
         return file(open ? "\\Reports\\rptItemPriceListHavingStock.rpt" : "\\Reports\\rptItemPriceList.rpt");
@@ -62,148 +85,164 @@ Choice inv3File(const W& w) {
 
 }  // namespace
 
-Choice forecastFile(W& w, const BasHQReports&) {
-    if (!wholeDuration(w.textBox("txtDayMonth").text())) {
-        refuse(w, "Enter Duration", "txtDayMonth");
-        return std::nullopt;
-    }
-    if (!chosen(w, "cboDayMonth")) {
-        refuse(w, "Select Day/Month", "cboDayMonth");
-        return std::nullopt;
-    }
-    return file("\\Reports\\rptInventoryForecast.rpt");
+FileRule forecastFile() {
+    return rule([](const Snapshot& w, const BasHQReports&) -> FileDecision {
+        if (!wholeDuration(w.text("txtDayMonth"))) return Refusal{"Enter Duration", "txtDayMonth"};
+        if (!chosen(w, "cboDayMonth")) return Refusal{"Select Day/Month", "cboDayMonth"};
+        return file("\\Reports\\rptInventoryForecast.rpt");
+    });
 }
 
-Choice itemFlowFile(W& w, const BasHQReports&) {
-    const bool location = chosen(w, "cboBinGdn") || chosen(w, "cbobinshop");
-    if (!ticked(w, "chkCompanywise") && location)
-        return byLocation(w, "cbobinshop", "\\Reports\\rptshopitemflowanalysis.rpt", "cboBinGdn",
-                          "\\Reports\\rptgdnitemflowanalysis.rpt");
-    if (!chosen(w, "cboDepartment") && !ticked(w, "chkCompanywise")) {
-        refuse(w, "Select Department", "cboDepartment");
-        return std::nullopt;
-    }
-    return file("\\Reports\\rptCompanyItemFlow.rpt");
+FileRule itemFlowFile() {
+    return rule([](const Snapshot& w, const BasHQReports&) -> FileDecision {
+        const bool location = chosen(w, "cboBinGdn") || chosen(w, "cbobinshop");
+        if (!ticked(w, "chkCompanywise") && location)
+            return fileOrNothing(byLocation(w, "cbobinshop", "\\Reports\\rptshopitemflowanalysis.rpt",
+                                            "cboBinGdn", "\\Reports\\rptgdnitemflowanalysis.rpt"));
+        if (!chosen(w, "cboDepartment") && !ticked(w, "chkCompanywise"))
+            return Refusal{"Select Department", "cboDepartment"};
+        return file("\\Reports\\rptCompanyItemFlow.rpt");
+    });
 }
 
-Choice stockBalanceFile(W& w, const BasHQReports& state) {
-    const bool allCategories = ticked(w, "chkbincatall"), allShops = ticked(w, "chkbinshopall");
-    if (allCategories && allShops) return file("\\Reports\\rptStockBalancingCompanyWise.rpt");
-    if (allCategories || chosen(w, "cboBinGdn")) return file("\\Reports\\rptStockBalancingGodownWise.rpt");
-    if (allShops || chosen(w, "cbobinshop")) return file("\\Reports\\rptStockBalancingShopWise.rpt");
-    // Nothing says which location to balance: ask for one rather than run whatever file came before.
-    refuse(w, godownOrShopMessage(state), "cboBinGdn");
-    return std::nullopt;
+FileRule stockBalanceFile() {
+    return rule([](const Snapshot& w, const BasHQReports& state) -> FileDecision {
+        const bool allCategories = ticked(w, "chkbincatall"), allShops = ticked(w, "chkbinshopall");
+        if (allCategories && allShops) return file("\\Reports\\rptStockBalancingCompanyWise.rpt");
+        if (allCategories || chosen(w, "cboBinGdn"))
+            return file("\\Reports\\rptStockBalancingGodownWise.rpt");
+        if (allShops || chosen(w, "cbobinshop")) return file("\\Reports\\rptStockBalancingShopWise.rpt");
+        // Nothing says which location to balance: ask for one rather than run whatever file came before.
+        return Refusal{godownOrShopMessage(state), "cboBinGdn"};
+    });
 }
 
-Choice itemMovementFile(W& w, const BasHQReports& state) {
-    if (!requireGodownOrShop(w, state)) return std::nullopt;
-    if (!chosen(w, "cboItem")) {
-        refuse(w, "Select Item", "cboItem");
-        return std::nullopt;
-    }
-    return byLocation(w, "cbobinshop", "\\Reports\\rptshopitemflowanalysis.rpt", "cboBinGdn",
-                      "\\Reports\\rptgdnitemflowanalysis.rpt");
+FileRule itemMovementFile() {
+    return rule([](const Snapshot& w, const BasHQReports& state) -> FileDecision {
+        if (auto refusal = requireGodownOrShop(w, state)) return *refusal;
+        if (!chosen(w, "cboItem")) return Refusal{"Select Item", "cboItem"};
+        return fileOrNothing(byLocation(w, "cbobinshop", "\\Reports\\rptshopitemflowanalysis.rpt",
+                                        "cboBinGdn", "\\Reports\\rptgdnitemflowanalysis.rpt"));
+    });
 }
 
-Choice itemStockFile(W& w, const BasHQReports& state) {
-    stepB(w);
-    std::string path = stockLadderFile(w, state);
-    if (path.empty()) {
+FileRule itemStockFile() {
+    return rule({stepB}, [](const Snapshot& w, const BasHQReports& state) -> FileDecision {
+        std::string path = stockLadderFile(w, state);
         // A shipment-wise report exists per godown or shop only; ask for one.
-        refuse(w, godownOrShopMessage(state), "cboGodown");
-        return std::nullopt;
-    }
-    return file(path);
+        if (path.empty()) return Refusal{godownOrShopMessage(state), "cboGodown"};
+        return file(path);
+    });
 }
 
 FileRule fixedFile(const char* path) {
-    return [path](W&, const BasHQReports&) { return file(path); };
+    return rule([path](const Snapshot&, const BasHQReports&) { return file(path); });
 }
 
 FileRule shopRequired(const char* path) {
-    return [path](W& w, const BasHQReports& s) { return requireShop(w, s) ? file(path) : std::nullopt; };
+    return rule([path](const Snapshot& w, const BasHQReports& s) -> FileDecision {
+        if (auto refusal = requireShop(w, s)) return *refusal;
+        return file(path);
+    });
 }
 
 FileRule godownRequired(const char* path) {
-    return [path](W& w, const BasHQReports& s) { return requireGodown(w, s) ? file(path) : std::nullopt; };
+    return rule([path](const Snapshot& w, const BasHQReports& s) -> FileDecision {
+        if (auto refusal = requireGodown(w, s)) return *refusal;
+        return file(path);
+    });
 }
 
-Choice browserRoad(W&, const BasHQReports&) {
-    return file("");
+FileRule browserRoad() {
+    return fixedFile("");
 }
 
-Choice discountListFile(W& w, const BasHQReports&) {
-    stepA(w);
-    stepB(w);
-    return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt"
-                                        : "\\Reports\\rptShopDiscountList.rpt");
+FileRule discountListFile() {
+    return rule({stepA, stepB}, [](const Snapshot& w, const BasHQReports&) {
+        return file(ticked(w, "chkShopAll") ? "\\Reports\\rptDiscountList.rpt"
+                                            : "\\Reports\\rptShopDiscountList.rpt");
+    });
 }
 
-Choice valuationSummaryFile(W& w, const BasHQReports& s) {
-    stepC(w, s);
-    stepB(w);
-    return file("\\Reports\\rptTotalInventoryValueDateWise.rpt");
+FileRule valuationSummaryFile() {
+    return rule({stepC, stepB}, [](const Snapshot&, const BasHQReports&) {
+        return file("\\Reports\\rptTotalInventoryValueDateWise.rpt");
+    });
 }
 
-Choice inventoryAgeFile(W& w, const BasHQReports& s) {
-    stepC(w, s);
-    return file("\\Reports\\rptInventoryAgeing.rpt");
+FileRule inventoryAgeFile() {
+    return rule({stepC}, [](const Snapshot&, const BasHQReports&) {
+        return file("\\Reports\\rptInventoryAgeing.rpt");
+    });
 }
 
-Choice priceListFile(W& w, const BasHQReports&) {
-    stepA(w);
-    stepB(w);
-    return inv3File(w);
+FileRule priceListFile() {
+    return rule({stepA, stepB}, inv3File);
 }
 
-Choice itemDetailsFile(W& w, const BasHQReports&) {
-    stepB(w);
-    return inv4File(w);
+FileRule itemDetailsFile() {
+    return rule({stepB}, inv4File);
 }
 
-Choice stockOutFile(W& w, const BasHQReports&) {
-    stepB(w);
-    return byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown",
-                      "\\Reports\\rptgodownstockout.rpt", "\\Reports\\rptCompanyStockOut.rpt");
+FileRule stockOutFile() {
+    return rule({stepB}, [](const Snapshot& w, const BasHQReports&) {
+        return fileOrNothing(byLocation(w, "cboinvshop", "\\Reports\\rptshopstockout.rpt", "cboGodown",
+                                        "\\Reports\\rptgodownstockout.rpt",
+                                        "\\Reports\\rptCompanyStockOut.rpt"));
+    });
 }
 
-Choice binCardAuditFile(W& w, const BasHQReports&) {
-    return byLocation(w, "cbobinshop", "\\Reports\\rptShopBincardaudit.rpt", "cboBinGdn",
-                      "\\Reports\\rptGodownBincardaudit.rpt", "\\Reports\\rptCompanyBincardaudit.rpt");
+FileRule binCardAuditFile() {
+    return rule([](const Snapshot& w, const BasHQReports&) {
+        return fileOrNothing(byLocation(w, "cbobinshop", "\\Reports\\rptShopBincardaudit.rpt", "cboBinGdn",
+                                        "\\Reports\\rptGodownBincardaudit.rpt",
+                                        "\\Reports\\rptCompanyBincardaudit.rpt"));
+    });
 }
 
-Choice binCardCustomerFile(W& w, const BasHQReports& s) {
-    if (!requireShop(w, s)) return std::nullopt;
-    return byLocation(w, "cbobinshop", "\\Reports\\rptShopBinCardAuditCustWise.rpt", "cboBinGdn",
-                      "\\Reports\\rptGodownBincardaudit.rpt");
+FileRule binCardCustomerFile() {
+    return rule([](const Snapshot& w, const BasHQReports& s) -> FileDecision {
+        if (auto refusal = requireShop(w, s)) return *refusal;
+        return fileOrNothing(byLocation(w, "cbobinshop", "\\Reports\\rptShopBinCardAuditCustWise.rpt",
+                                        "cboBinGdn", "\\Reports\\rptGodownBincardaudit.rpt"));
+    });
 }
 
-Choice serialStockFile(W& w, const BasHQReports&) {
+FileRule serialStockFile() {
     // No location: the request still goes on, and its family asks for one before anything runs.
-    return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsgodownstock.rpt", "cboinvshop",
-                      "\\Reports\\rptserialnoitemsshopstock.rpt", "\\Reports\\rptserialnoitemsshopstock.rpt");
+    return rule([](const Snapshot& w, const BasHQReports&) {
+        return fileOrNothing(byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsgodownstock.rpt",
+                                        "cboinvshop", "\\Reports\\rptserialnoitemsshopstock.rpt",
+                                        "\\Reports\\rptserialnoitemsshopstock.rpt"));
+    });
 }
 
-Choice serialIssueFile(W& w, const BasHQReports&) {
-    return byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt", "cboinvshop",
-                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
-                      "\\Reports\\rptserialnoitemsissuedshopstock.rpt");
+FileRule serialIssueFile() {
+    return rule([](const Snapshot& w, const BasHQReports&) {
+        return fileOrNothing(byLocation(w, "cboGodown", "\\Reports\\rptserialnoitemsissuedgodownstock.rpt",
+                                        "cboinvshop", "\\Reports\\rptserialnoitemsissuedshopstock.rpt",
+                                        "\\Reports\\rptserialnoitemsissuedshopstock.rpt"));
+    });
 }
 
-Choice itemExpiryFile(W& w, const BasHQReports&) {
-    return file(chosen(w, "cboinvshop") || chosen(w, "cboGodown") ? "\\reports\\rptItemExpiryLocationWise.rpt"
-                                                                  : "\\reports\\rptItemExpiryPandC.rpt");
+FileRule itemExpiryFile() {
+    return rule([](const Snapshot& w, const BasHQReports&) {
+        return file(chosen(w, "cboinvshop") || chosen(w, "cboGodown")
+                        ? "\\reports\\rptItemExpiryLocationWise.rpt"
+                        : "\\reports\\rptItemExpiryPandC.rpt");
+    });
 }
 
-Choice stockOutForecastFile(W& w, const BasHQReports&) {
-    stepB(w);
-    return file("\\Reports\\rptStockOutItemsForecasting.rpt");
+FileRule stockOutForecastFile() {
+    return rule({stepB}, [](const Snapshot&, const BasHQReports&) {
+        return file("\\Reports\\rptStockOutItemsForecasting.rpt");
+    });
 }
 
-Choice purchaseSalesFile(W& w, const BasHQReports&) {
-    stepD(w);
-    return file("\\Reports\\rptPurchaseandSalesItemwise.rpt");
+FileRule purchaseSalesFile() {
+    return rule({stepD}, [](const Snapshot&, const BasHQReports&) {
+        return file("\\Reports\\rptPurchaseandSalesItemwise.rpt");
+    });
 }
 
 }  // namespace hq::reports

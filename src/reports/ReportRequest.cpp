@@ -1,15 +1,19 @@
 #include "reports/ReportRequest.h"
 
+#include "criteria/CriteriaPanel.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/EngineError.h"
+#include "reports/DatabaseLookup.h"
 #include "reports/EngineControl.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/RequestSteps.h"
+#include "reports/SharedCriteria.h"
 #include "state/LogError.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq {
 namespace {
+
+using criteria::CriteriaSnapshot;
 
 // The two engine faults a user can put right (restore or close the report file) get messages of their
 // own; anything else goes to the error log.
@@ -22,7 +26,7 @@ void reportFault(frmInventrotyReports& window, const std::string& reportFile) {
     else if (fault.description == engine::kFileInUse)
         message = "The file '" + reportFile + "' is in use by another application.";
     if (message.empty()) {
-        logCurrentError(window.name(), "cmdok_Click ", "N/A", true);
+        logCurrentError(criteria::windowName(window), "cmdok_Click ", "N/A", true);
         return;
     }
     desktop::current().messageBox(message, desktop::MessageIcon::Critical, state.MsgBoxTitle);
@@ -30,28 +34,67 @@ void reportFault(frmInventrotyReports& window, const std::string& reportFile) {
              " ", false);
 }
 
-// Only the reports under the inventory group node are produced here.
-const forms::TreeNode* inventoryReportNode(frmInventrotyReports& window) {
-    const auto* node = window.tree().selectedNode();
-    if (node == nullptr) return nullptr;
-    const auto* parent = window.tree().parentOf(node->key);
-    return parent != nullptr && parent->key == "inv" ? node : nullptr;
+void showRefusal(frmInventrotyReports& window, const reports::Refusal& refusal) {
+    desktop::current().messageBox(refusal.message, desktop::MessageIcon::Information, module().MsgBoxTitle);
+    criteria::focusCriteriaControl(window, refusal.focus);
+}
+
+// The rule's completions, each written on the panel and the panel read again before the next.
+CriteriaSnapshot completedCriteria(frmInventrotyReports& window, const reports::FileRule& rule,
+                                   CriteriaSnapshot panel, const BasHQReports& state) {
+    for (const auto& step : rule.completions) {
+        const criteria::Completions completions = step(panel, state);
+        if (completions.empty()) continue;
+        criteria::completeCriteria(window, completions);
+        panel = criteria::readCriteria(window);
+    }
+    return panel;
+}
+
+// The family's answer: a request is written on the engine and run, a refusal is shown, a page is opened.
+void applyValue(frmInventrotyReports& window, engine::ReportEngine& crpt,
+                const reports::RequestValue& value) {
+    if (const auto* request = std::get_if<reports::EngineRequest>(&value)) {
+        reports::applyRequest(crpt, *request);
+        reports::requestTail(crpt, module(), window);
+    } else if (const auto* refusal = std::get_if<reports::Refusal>(&value)) {
+        showRefusal(window, *refusal);
+    } else if (const auto* page = std::get_if<reports::BrowserPage>(&value)) {
+        desktop::current().openBrowser(page->url);
+    }
 }
 
 void produceReport(frmInventrotyReports& window, engine::ReportEngine& crpt) {
-    const auto* node = inventoryReportNode(window);
-    if (node == nullptr) return;
-    const std::string reportConstant = node->key;
-    const std::string caption = node->text;
+    auto& state = module();
+    CriteriaSnapshot panel = criteria::readCriteria(window);
+    // Only the reports under the inventory group node are produced here.
+    if (panel.report.parentKey != "inv") return;
     // A report of the rights tables that this module does not produce: nothing happens.
-    const reports::ReportEntry* report = reports::findReport(reportConstant);
+    const reports::ReportEntry* report = reports::findReport(panel.report.constant);
     if (report == nullptr) return;
-    const auto choice = report->fileRule(window, module());
-    if (!choice) return;
-    reports::RequestContext request{window, crpt, module(), reportConstant, {}, {}};
-    if (!choice->file.empty()) request.reportFile = reports::applicationPath() + choice->file;
-    reports::requestHead(request, caption);
-    if (report->family(request) == reports::FamilyOutcome::RunReport) reports::requestTail(request);
+    panel = completedCriteria(window, report->fileRule, std::move(panel), state);
+    const reports::FileDecision decision = report->fileRule.choose(panel, state);
+    if (const auto* refusal = std::get_if<reports::Refusal>(&decision)) return showRefusal(window, *refusal);
+    const auto* choice = std::get_if<reports::FileChoice>(&decision);
+    if (choice == nullptr) return;
+    const std::string reportFile =
+        choice->file.empty() ? std::string() : reports::applicationPath() + choice->file;
+    reports::requestHead(crpt, state, reportFile, panel.report.caption);
+    if (const auto* legacy = std::get_if<reports::FamilyBuilder>(&report->family)) {
+        reports::RequestContext request{
+            window, crpt, state, panel.report.constant, reportFile, reports::collectSharedCriteria(panel)};
+        if ((*legacy)(request) == reports::FamilyOutcome::RunReport)
+            reports::requestTail(crpt, state, window);
+        return;
+    }
+    reports::DatabaseLookup lookup(state);
+    const reports::FamilyInput input{panel.report.constant,
+                                     panel,
+                                     reports::collectSharedCriteria(panel),
+                                     state,
+                                     lookup,
+                                     reports::EngineRequest{choice->file, panel.report.caption, {}, {}}};
+    applyValue(window, crpt, std::get<reports::Family>(report->family)(input));
 }
 
 }  // namespace

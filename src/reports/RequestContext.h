@@ -3,7 +3,10 @@
 // the criteria values collected once at the start of the request.
 #include <string>
 
+#include "criteria/CriteriaSnapshot.h"
 #include "platform/engine/ReportEngine.h"
+#include "reports/ReportLookup.h"
+#include "reports/RequestValue.h"
 #include "state/BasHQReports.h"
 
 namespace hq {
@@ -26,6 +29,18 @@ struct RequestContext {
     std::string reportConstant;
     std::string reportFile;  // full path as handed to the engine; empty on the browser road
     SharedCriteria criteria;
+};
+
+// What a family builds its request from: the report, the criteria as the panel held them once the file rule
+// had completed them, the lists every request collects, the login values, the questions it may ask of the
+// suite's tables, and the request as the head started it (the file and the report's caption).
+struct FamilyInput {
+    std::string reportConstant;
+    const criteria::CriteriaSnapshot& panel;
+    SharedCriteria criteria;
+    const BasHQReports& state;
+    ReportLookup& lookup;
+    EngineRequest start;
 };
 
 // What a report family leaves for the end of the request.

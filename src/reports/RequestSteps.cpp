@@ -1,11 +1,10 @@
 #include "reports/RequestSteps.h"
 
+#include "criteria/CriteriaPanel.h"
 #include "platform/desktop/Desktop.h"
 #include "reports/EngineControl.h"
 #include "reports/PrintStamp.h"
 #include "reports/RequestEvents.h"
-#include "reports/SharedCriteria.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
@@ -36,21 +35,26 @@ class ReportPreview : public desktop::PreviewContent {
 
 }  // namespace
 
-void requestHead(RequestContext& request, const std::string& caption) {
-    auto& crpt = request.crpt;
-    crpt.setHostConnection(request.state.adocon);
+void requestHead(engine::ReportEngine& crpt, const BasHQReports& state, const std::string& reportFile,
+                 const std::string& caption) {
+    crpt.setHostConnection(state.adocon);
     const auto logOn = engineLogOnValues();
     crpt.LogOn(logOn.driver, logOn.dataSource, logOn.database, logOn.user, logOn.password);
     crpt.Prepare();
-    crpt.ReportFile(request.reportFile);
+    crpt.ReportFile(reportFile);
     crpt.WindowTitle(caption);
     crpt.WindowState(kMaximised);
     for (std::size_t option = 0; option < 8; ++option) crpt.PreviewOptions(option, true);
-    request.criteria = collectSharedCriteria(request.window);
 }
 
-void requestTail(RequestContext& request) {
-    auto& crpt = request.crpt;
+void applyRequest(engine::ReportEngine& crpt, const EngineRequest& request) {
+    if (!request.file.empty()) crpt.ReportFile(applicationPath() + request.file);
+    crpt.WindowTitle(request.title);
+    for (const auto& [slot, text] : request.parameterFields) crpt.ParameterField(slot, text);
+    if (request.selectionFormula) crpt.SelectionFormula(*request.selectionFormula);
+}
+
+void requestTail(engine::ReportEngine& crpt, const BasHQReports& state, frmInventrotyReports& window) {
     auto& screen = desktop::current();
     crpt.WindowTitle(crpt.WindowTitle() + printedOnSuffix());
     crpt.Run(1);
@@ -61,9 +65,8 @@ void requestTail(RequestContext& request) {
     const bool empty = crpt.RecordCount() == 0;
     if (empty && preview != 0) screen.destroyWindow(preview);
     announceRun(crpt, !empty);
-    if (empty)
-        screen.messageBox("No data to Print", desktop::MessageIcon::Information, request.state.MsgBoxTitle);
-    screen.setFocus(request.window.tree());
+    if (empty) screen.messageBox("No data to Print", desktop::MessageIcon::Information, state.MsgBoxTitle);
+    criteria::focusReportTree(window);
     if (!empty && preview != 0) screen.bringWindowToTop(preview);
 }
 

@@ -2,26 +2,30 @@
 
 #include <string_view>
 
-#include "window/frmInventrotyReports.h"
+#include "criteria/CriteriaPanel.h"
 
 namespace hq::reports {
 namespace {
 
-forms::ListBox* listNamed(const frmInventrotyReports& window, std::string_view name) {
-    return dynamic_cast<forms::ListBox*>(window.find(name));
-}
+using Entries = std::vector<criteria::EntryState>;
 
 void dropSuffix(std::string& text, std::string_view suffix) {
     if (text.size() >= suffix.size() && std::string_view(text).substr(text.size() - suffix.size()) == suffix)
         text.erase(text.size() - suffix.size());
 }
 
+bool anySelected(const Entries& list) {
+    for (const auto& entry : list)
+        if (entry.selected) return true;
+    return false;
+}
+
 // The header category list: ids "1,2", names "A, B".
-void addHeaderCategories(const forms::ListBox& list, SharedCriteria& out) {
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (!list.selected(i)) continue;
-        out.categoryIds += std::to_string(list.itemData(i)) + ",";
-        out.categoryNames += list.list(i) + ", ";
+void addHeaderCategories(const Entries& list, SharedCriteria& out) {
+    for (const auto& entry : list) {
+        if (!entry.selected) continue;
+        out.categoryIds += std::to_string(entry.itemData) + ",";
+        out.categoryNames += entry.text + ", ";
     }
     if (!out.categoryIds.empty()) {
         dropSuffix(out.categoryIds, ",");
@@ -30,25 +34,25 @@ void addHeaderCategories(const forms::ListBox& list, SharedCriteria& out) {
 }
 
 // The bin-card category list replaces both lists; its names keep their closing ",".
-void addBinCardCategories(const forms::ListBox& list, SharedCriteria& out) {
-    if (list.selCount() == 0) return;
+void addBinCardCategories(const Entries& list, SharedCriteria& out) {
+    if (!anySelected(list)) return;
     out.categoryIds.clear();
     out.categoryNames.clear();
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (!list.selected(i)) continue;
-        out.categoryIds += std::to_string(list.itemData(i)) + ",";
-        out.categoryNames += list.list(i) + ",";
+    for (const auto& entry : list) {
+        if (!entry.selected) continue;
+        out.categoryIds += std::to_string(entry.itemData) + ",";
+        out.categoryNames += entry.text + ",";
     }
     if (const auto last = out.categoryIds.rfind(','); last != std::string::npos) out.categoryIds.erase(last);
 }
 
 // The item-category list of the purchase and sales reports adds to what is there, untrimmed.
-void addItemCategories(const forms::ListBox& list, SharedCriteria& out) {
-    if (list.selCount() == 0) return;
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (!list.selected(i)) continue;
-        out.categoryIds += std::to_string(list.itemData(i)) + ",";
-        out.categoryNames += list.list(i) + ", ";
+void addItemCategories(const Entries& list, SharedCriteria& out) {
+    if (!anySelected(list)) return;
+    for (const auto& entry : list) {
+        if (!entry.selected) continue;
+        out.categoryIds += std::to_string(entry.itemData) + ",";
+        out.categoryNames += entry.text + ", ";
     }
 }
 
@@ -60,26 +64,34 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-SharedCriteria collectSharedCriteria(const frmInventrotyReports& window) {
+SharedCriteria collectSharedCriteria(const criteria::CriteriaSnapshot& criteria) {
     SharedCriteria out;
-    if (auto* list = listNamed(window, "lstHcategory")) addHeaderCategories(*list, out);
-    if (auto* list = listNamed(window, "lstcategory")) addBinCardCategories(*list, out);
-    if (auto* list = listNamed(window, "lstItemCategory")) addItemCategories(*list, out);
-    if (auto* items = listNamed(window, "lstItems")) {
-        for (int i = 0; i < items->listCount(); ++i) {
-            if (i > 0) out.itemIds += ",";
-            out.itemIds += std::to_string(items->itemData(i));
-        }
+    addHeaderCategories(criteria.entries("lstHcategory"), out);
+    addBinCardCategories(criteria.entries("lstcategory"), out);
+    addItemCategories(criteria.entries("lstItemCategory"), out);
+    const Entries& items = criteria.entries("lstItems");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out.itemIds += ",";
+        out.itemIds += std::to_string(items[i].itemData);
     }
     return out;
 }
 
+SharedCriteria collectSharedCriteria(const frmInventrotyReports& window) {
+    return collectSharedCriteria(criteria::readCriteria(window));
+}
+
 std::string categoryScopeClause(const std::string& formula, const std::string& field,
-                                const frmInventrotyReports& window, const BasHQReports& state) {
+                                const criteria::CriteriaSnapshot& criteria, const BasHQReports& state) {
     if (state.strCategoryCondition.empty()) return formula;
-    if (window.check("chkHAll").value() == 1) return formula;
+    if (criteria.ticked("chkHAll")) return formula;
     const std::string joiner = trimmed(formula).empty() ? "" : " and ";
     return formula + joiner + field + state.strCategoryFormula;
+}
+
+std::string categoryScopeClause(const std::string& formula, const std::string& field,
+                                const frmInventrotyReports& window, const BasHQReports& state) {
+    return categoryScopeClause(formula, field, criteria::readCriteria(window), state);
 }
 
 }  // namespace hq::reports

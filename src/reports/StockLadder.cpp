@@ -1,6 +1,5 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ReportFileChoice.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
@@ -23,7 +22,7 @@ constexpr LocationFiles kShopFiles{"\\reports\\rptShopLocationOpeningStock.rpt",
                                    "\\Reports\\rptShipmentWiseShopStock.rpt"};
 
 // Later options outrank earlier ones: opening stock over negative stock, shipment-wise over both.
-std::string locationFile(const frmInventrotyReports& w, const LocationFiles& files) {
+std::string locationFile(const criteria::CriteriaSnapshot& w, const LocationFiles& files) {
     const bool locationWise = ticked(w, "chkLocWise(0)");
     std::string path =
         locationWise ? files.locationWise : (ticked(w, "chknegstock") ? files.negative : files.stock);
@@ -34,7 +33,7 @@ std::string locationFile(const frmInventrotyReports& w, const LocationFiles& fil
 
 }  // namespace
 
-std::string stockLadderFile(const frmInventrotyReports& window, const BasHQReports& state) {
+std::string stockLadderFile(const criteria::CriteriaSnapshot& window, const BasHQReports& state) {
     if (chosen(window, "cboGodown")) return locationFile(window, kGodownFiles);
     if (chosen(window, "cboinvshop")) return locationFile(window, kShopFiles);
     std::string path;

@@ -36,6 +36,16 @@ Date criteriaDate(const frmInventrotyReports& window, std::string_view picker, c
     return value ? *value : state.ProcessDate;
 }
 
+std::string workedDepartmentName(const BasHQReports& state, ReportLookup& lookup) {
+    if (state.intDepartmentID == 0) return "Head Office";
+    return lookup.departmentName(state.intDepartmentID);
+}
+
+Date criteriaDate(const criteria::CriteriaSnapshot& criteria, std::string_view picker,
+                  const BasHQReports& state) {
+    return criteria.date(picker).value_or(state.ProcessDate);
+}
+
 std::string readerDate(const Date& date) {
     return date.format("dd/mm/yyyy");
 }

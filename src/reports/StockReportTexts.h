@@ -26,6 +26,18 @@ std::string readerDate(const Date& date);     // dd/mm/yyyy, as the reader sees 
 std::string procedureDate(const Date& date);  // yyyymmdd, for a procedure's "@" parameter
 std::string formulaDateOf(const Date& date);  // date(yyyy, mm, dd)
 
+// The same names asked through the family's lookup.
+std::string workedDepartmentName(const BasHQReports& state, ReportLookup& lookup);
+
+// The date of a picker in the snapshot; the business date when the picker holds none.
+Date criteriaDate(const criteria::CriteriaSnapshot& criteria, std::string_view picker,
+                  const BasHQReports& state);
+
+// One parameter field of the request a family builds.
+inline void setSlot(EngineRequest& request, int index, const std::string& text) {
+    request.param(index, text);
+}
+
 // One parameter field on the engine control.
 inline void setSlot(RequestContext& request, int index, const std::string& text) {
     request.crpt.ParameterField(index, text);

@@ -7,7 +7,7 @@
 #include "window/WindowHooks.h"
 #include "window/frmInventrotyReports.h"
 
-namespace hq::reports {
+namespace hq::wiring {
 namespace {
 
 bool isInventoryReportNode(const frmInventrotyReports& w) {
@@ -35,4 +35,4 @@ void wireOkButton(frmInventrotyReports& w) {
 const WindowWiringRegistrar okButton("reports.ok", &wireOkButton);
 
 }  // namespace
-}  // namespace hq::reports
+}  // namespace hq::wiring

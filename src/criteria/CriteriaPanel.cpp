@@ -9,14 +9,16 @@ namespace {
 std::vector<EntryState> listEntries(const forms::ListBox& list) {
     std::vector<EntryState> out;
     out.reserve(static_cast<std::size_t>(list.listCount()));
-    for (int i = 0; i < list.listCount(); ++i) out.push_back({list.list(i), list.itemData(i), list.selected(i)});
+    for (int i = 0; i < list.listCount(); ++i)
+        out.push_back({list.list(i), list.itemData(i), list.selected(i)});
     return out;
 }
 
 ComboState comboState(const forms::ComboBox& box) {
     ComboState state;
     state.listIndex = box.listIndex();
-    if (state.listIndex >= 0) state.chosen = {box.list(state.listIndex), box.itemData(state.listIndex), false};
+    if (state.listIndex >= 0)
+        state.chosen = {box.list(state.listIndex), box.itemData(state.listIndex), false};
     state.text = box.text();
     return state;
 }

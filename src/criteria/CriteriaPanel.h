@@ -17,8 +17,8 @@ namespace hq::criteria {
 
 // What "nothing chosen" stands for, written back on the panel before a report file is chosen.
 struct Completions {
-    std::vector<std::string> ticks;                    // check boxes to tick (those already ticked stay)
-    std::vector<std::pair<std::string, Date>> dates;   // date pickers to fill (those holding a date stay)
+    std::vector<std::string> ticks;                   // check boxes to tick (those already ticked stay)
+    std::vector<std::pair<std::string, Date>> dates;  // date pickers to fill (those holding a date stay)
     bool empty() const { return ticks.empty() && dates.empty(); }
 };
 

@@ -77,7 +77,8 @@ std::optional<Date> CriteriaSnapshot::date(std::string_view name) const {
 
 const Date& CriteriaSnapshot::shownDate(std::string_view name) const {
     const PickerState* picker = lookup(pickers_, name);
-    if (picker == nullptr) throw std::out_of_range("criteria snapshot: no date picker '" + std::string(name) + "'");
+    if (picker == nullptr)
+        throw std::out_of_range("criteria snapshot: no date picker '" + std::string(name) + "'");
     return picker->shown;
 }
 
@@ -124,7 +125,8 @@ CriteriaSnapshot& CriteriaSnapshot::setPicker(std::string name, PickerState stat
     return *this;
 }
 
-CriteriaSnapshot& CriteriaSnapshot::setDate(std::string name, std::optional<Date> date, std::optional<Date> shown) {
+CriteriaSnapshot& CriteriaSnapshot::setDate(std::string name, std::optional<Date> date,
+                                            std::optional<Date> shown) {
     PickerState picker;
     picker.value = date;
     picker.shown = shown ? *shown : date.value_or(Date{});

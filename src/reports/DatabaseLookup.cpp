@@ -28,7 +28,8 @@ std::string DatabaseLookup::currencySymbol(int kind, std::int32_t id) {
 
 std::string DatabaseLookup::companySellingRate() {
     return field(
-        "acompanymaster a, ExchangeRateDetail b  Where a.CompanyID = b.CompanyID And a.currencyid = b.CurrencyID "
+        "acompanymaster a, ExchangeRateDetail b  Where a.CompanyID = b.CompanyID And a.currencyid = "
+        "b.CurrencyID "
         "and a.Companyid=" +
             std::to_string(state_.intCompanyID),
         "sellingrate", "");

@@ -16,7 +16,8 @@ class ReportLookup {
     virtual std::string userName() = 0;
     // A department's name by its id; empty when there is no such department.
     virtual std::string departmentName(std::int32_t departmentId) = 0;
-    // The symbol of a party's currency by kind (2 department, 6 inventory account, ...); empty when not found.
+    // The symbol of a party's currency by kind (2 department, 6 inventory account, ...); empty when not
+    // found.
     virtual std::string currencySymbol(int kind, std::int32_t id) = 0;
     // The company's selling rate of its own currency, as the rates table writes it.
     virtual std::string companySellingRate() = 0;

@@ -51,6 +51,17 @@ std::string exchangeRateText(const BasHQReports& state) {
     return "ExRate;" + rateFormat(scope::conversionFactor(department, inventory, state)) + ";true";
 }
 
+std::string displayCurrencyText(const BasHQReports& state, ReportLookup& lookup) {
+    const std::string symbol = state.intDepartmentID < 1 ? lookup.currencySymbol(6, 0)
+                                                         : lookup.currencySymbol(2, state.intDepartmentID);
+    return "DisplayCurrency;" + symbol + ";True";
+}
+
+std::string exchangeRateText(const BasHQReports& state, ReportLookup& lookup) {
+    if (state.intDepartmentID < 1) return "ExRate;" + lookup.companySellingRate() + ";true";
+    return "ExRate;" + rateFormat(lookup.departmentToInventoryFactor()) + ";true";
+}
+
 std::string formulaText(const std::string& text) {
     return db::doubledQuotes(text);
 }

@@ -10,6 +10,7 @@ namespace hq::reports {
 
 // "DisplayCurrency;" + the symbol of the currency kind asked for + ";True".
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state);
+std::string displayCurrencyOfKind(int kind, const BasHQReports& state, ReportLookup& lookup);
 
 // The text without the suffix when it ends with it.
 std::string withoutSuffix(std::string text, std::string_view suffix);

@@ -3,28 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "components/clsCoreDB.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/SharedCriteria.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-std::string departmentNameOf(const BasHQReports& state, const std::string& id) {
-    components::clsCoreDB data;
-    data.adocon = state.adocon;
-    data.strTableName = "adepartmentmaster";
-    return data.fnreturnfield("DepartmentName", "DepartmentID=" + id).toString();
-}
+using criteria::CriteriaSnapshot;
 
 // Ids of the ticked entries of the forecast's own category list, in list order.
-std::string forecastCategoryIds(const frmInventrotyReports& w) {
-    const auto& list = w.list("lstItemCategory");
+std::string forecastCategoryIds(const CriteriaSnapshot& w) {
     std::string ids;
-    for (int i = 0; i < list.listCount(); ++i)
-        if (list.selected(i)) ids += (ids.empty() ? "" : ",") + std::to_string(list.itemData(i));
+    for (const auto& entry : w.entries("lstItemCategory"))
+        if (entry.selected) ids += (ids.empty() ? "" : ",") + std::to_string(entry.itemData);
     return ids;
 }
 
@@ -32,61 +24,66 @@ bool headOffice(const BasHQReports& state) {
     return state.intDepartmentID == 0;
 }
 
-void stockOutInDuration(RequestContext& request) {
-    const auto& w = request.window;
-    const auto& state = request.state;
-    auto& crpt = request.crpt;
-    const auto& unit = w.combo("cboDayMonth");
+// A department's name by the id a combo holds ("" for no department).
+std::string departmentNameOf(ReportLookup& lookup, const std::string& id) {
+    return lookup.departmentName(id.empty() ? 0 : static_cast<std::int32_t>(std::stol(id)));
+}
+
+EngineRequest stockOutInDuration(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    EngineRequest out = in.start;
+    const criteria::ComboState* unit = w.combo("cboDayMonth");
     // The file choice has refused anything but a whole duration in range.
-    const std::string duration = std::to_string(wholeDuration(w.textBox("txtDayMonth").text()).value_or(0));
-    std::string title = "Inventory Forecast - Stock Out in " + duration + " " + unit.text();
-    const auto& categories = w.list("lstItemCategory");
-    if (categories.selCount() > 0) {
-        for (int i = 0; i < categories.listCount(); ++i)
-            if (categories.selected(i)) title += " - " + categories.list(i);
+    const std::string duration = std::to_string(wholeDuration(w.text("txtDayMonth")).value_or(0));
+    std::string title = "Inventory Forecast - Stock Out in " + duration + " " + w.comboText("cboDayMonth");
+    if (w.anySelected("lstItemCategory")) {
+        for (const auto& entry : w.entries("lstItemCategory"))
+            if (entry.selected) title += " - " + entry.text;
     } else {
         title += " - All Categories";
     }
-    crpt.ParameterField(0, "strReportTitle;" + title + ";true");
-    crpt.ParameterField(1, "@intDuration;" + duration + ";true");
-    crpt.ParameterField(2,
-                        std::string("@bitDurationInDays;") + (unit.listIndex() == 0 ? "0" : "1") + ";true");
-    crpt.ParameterField(3, "@strUserName;" + w.strUserName + ";true");
+    out.param(0, "strReportTitle;" + title + ";true");
+    out.param(1, "@intDuration;" + duration + ";true");
+    const bool days = unit != nullptr && unit->listIndex == 0;
+    out.param(2, std::string("@bitDurationInDays;") + (days ? "0" : "1") + ";true");
+    out.param(3, "@strUserName;" + w.userName + ";true");
     const std::string login = std::to_string(state.intDepartmentID);
-    crpt.ParameterField(4, "strDepartmentName;" + departmentNameOf(state, login) + ";true");
-    if (headOffice(state) && !w.combo("cboDepartment").text().empty()) {
+    if (headOffice(state) && !w.comboText("cboDepartment").empty()) {
         const std::string id = chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : std::string("0");
-        crpt.ParameterField(4, "strDepartmentName;" + departmentNameOf(state, id) + ";true");
+        out.param(4, "strDepartmentName;" + departmentNameOf(in.lookup, id) + ";true");
+    } else {
+        out.param(4, "strDepartmentName;" + departmentNameOf(in.lookup, login) + ";true");
     }
-    crpt.ParameterField(5, "intComapnyID;" + std::to_string(state.intCompanyID) + ";true");
-    crpt.ParameterField(
-        6, "@strDepartmentId;" + (headOffice(state) ? chosenId(w, "cboDepartment") : login) + ";true");
-    crpt.ParameterField(7, "@strCategoryId;" + forecastCategoryIds(w) + ";true");
-    crpt.ParameterField(
-        8, "@strForecastFrom;" + w.picker("dtpdateInv").shownDate().format("yyyymmdd") + ";true");
+    out.param(5, "intComapnyID;" + std::to_string(state.intCompanyID) + ";true");
+    out.param(6, "@strDepartmentId;" + (headOffice(state) ? chosenId(w, "cboDepartment") : login) + ";true");
+    out.param(7, "@strCategoryId;" + forecastCategoryIds(w) + ";true");
+    out.param(8, "@strForecastFrom;" + w.shownDate("dtpdateInv").format("yyyymmdd") + ";true");
+    return out;
 }
 
-void advancedForecast(RequestContext& request) {
-    const auto& w = request.window;
-    const auto& state = request.state;
-    auto& crpt = request.crpt;
-    const Date forecastDate = w.picker("dtpdateInv").shownDate();
+EngineRequest advancedForecast(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    EngineRequest out = in.start;
+    const Date forecastDate = w.shownDate("dtpdateInv");
     std::string department = std::to_string(state.intDepartmentID);
     if (headOffice(state) && chosen(w, "cboDepartment")) department = chosenId(w, "cboDepartment");
-    crpt.ParameterField(0, "@CompanyID;" + std::to_string(state.intCompanyID) + ";true");
-    crpt.ParameterField(1, "@DepartmentID;" + department + ";true");
-    crpt.ParameterField(7, "StrDepartmentName;" + departmentNameOf(state, department) + ";true");
-    crpt.ParameterField(2, "@strCategoryID;" + forecastCategoryIds(w) + ";true");
-    crpt.ParameterField(3, "@strItemID;0;true");
-    crpt.ParameterField(4, "@Date;" + forecastDate.format("yyyymmdd") + ";true");
-    crpt.ParameterField(5, "Strdate;" + forecastDayHeader(forecastDate) + ";true");
-    crpt.ParameterField(6, "StrReportName;Inventory Forecast(Advanced)-;true");
-    crpt.ParameterField(8, "StrUsername;" + w.strUserName + ";true");
+    out.param(0, "@CompanyID;" + std::to_string(state.intCompanyID) + ";true");
+    out.param(1, "@DepartmentID;" + department + ";true");
+    out.param(7, "StrDepartmentName;" + departmentNameOf(in.lookup, department) + ";true");
+    out.param(2, "@strCategoryID;" + forecastCategoryIds(w) + ";true");
+    out.param(3, "@strItemID;0;true");
+    out.param(4, "@Date;" + forecastDate.format("yyyymmdd") + ";true");
+    out.param(5, "Strdate;" + forecastDayHeader(forecastDate) + ";true");
+    out.param(6, "StrReportName;Inventory Forecast(Advanced)-;true");
+    out.param(8, "StrUsername;" + w.userName + ";true");
+    return out;
 }
 
-void stockOutForecasting(RequestContext& request) {
-    const auto& w = request.window;
-    auto& crpt = request.crpt;
+EngineRequest stockOutForecasting(const FamilyInput& in) {
+    const auto& w = in.panel;
+    EngineRequest out = in.start;
     std::string heading = "Stock Out Items Forecasting";
     std::string condition;
     if (chosen(w, "cboBranded")) {
@@ -98,17 +95,17 @@ void stockOutForecasting(RequestContext& request) {
         condition += "{spReorderLevelForecasting;1.shopid} = " + chosenId(w, "cboinvshop") + " and ";
         heading += " - " + chosenText(w, "cboinvshop");
     }
-    const Date asOn = w.picker("dtpBinCardFrom").shownDate();
+    const Date asOn = w.shownDate("dtpBinCardFrom");
     heading += " as on " + asOn.format("dd/mm/yyyy");
     if (!ticked(w, "chkHAll"))
-        condition +=
-            "{spReorderLevelForecasting;1.itemcategoryid} in [" + request.criteria.categoryIds + "] and ";
+        condition += "{spReorderLevelForecasting;1.itemcategoryid} in [" + in.criteria.categoryIds + "] and ";
     // The condition is built with a trailing "and " that is cut once at the end.
     if (!condition.empty()) condition.erase(condition.size() - 4);
-    crpt.SelectionFormula(condition);
-    crpt.ParameterField(0, "strReportName;" + heading + ";true");
-    crpt.ParameterField(1, "strUserName;" + w.strUserName + ";true");
-    crpt.ParameterField(2, "@asOndate;" + asOn.format("yyyymmdd") + ";true");
+    out.formula(condition);
+    out.param(0, "strReportName;" + heading + ";true");
+    out.param(1, "strUserName;" + w.userName + ";true");
+    out.param(2, "@asOndate;" + asOn.format("yyyymmdd") + ";true");
+    return out;
 }
 
 }  // namespace
@@ -135,14 +132,10 @@ std::optional<long> wholeDuration(const std::string& typed) {
     return value;
 }
 
-FamilyOutcome buildForecastReport(RequestContext& request) {
-    if (request.reportConstant == "InvForeCast")
-        stockOutInDuration(request);
-    else if (request.reportConstant == "InvForecast(advncd)")
-        advancedForecast(request);
-    else
-        stockOutForecasting(request);
-    return FamilyOutcome::RunReport;
+RequestValue buildForecastReport(const FamilyInput& in) {
+    if (in.reportConstant == "InvForeCast") return stockOutInDuration(in);
+    if (in.reportConstant == "InvForecast(advncd)") return advancedForecast(in);
+    return stockOutForecasting(in);
 }
 
 }  // namespace hq::reports

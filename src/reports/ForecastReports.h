@@ -9,7 +9,7 @@
 
 namespace hq::reports {
 
-FamilyOutcome buildForecastReport(RequestContext& request);
+RequestValue buildForecastReport(const FamilyInput& in);
 
 // The day-of-month header of the advanced forecast: the 30 days before the forecast date, newest first,
 // each as three blanks and two digits.

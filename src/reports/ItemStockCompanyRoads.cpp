@@ -1,11 +1,9 @@
 // The company road (stock of the whole company, by the company's stock view) and the location road (stock
 // by storage location inside one godown or shop, read through a procedure: parameters only).
-#include "components/clsCoreDB.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockReport.h"
 #include "reports/ItemStockRun.h"
 #include "reports/SharedCriteria.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
@@ -17,9 +15,9 @@ struct GroupRights {
 };
 
 GroupRights groupRights(const ItemStockRun& run) {
-    const auto& state = run.request.state;
+    const auto& state = run.state();
     GroupRights rights;
-    if (!chosen(run.window, "cboBranded") && !state.blnAllBrands)
+    if (!chosen(run.panel, "cboBranded") && !state.blnAllBrands)
         rights.brands = " and {aitem.brand} " + state.strBrandFormulaFilter;
     if (!run.categories && !state.blnAllCategories && !state.strCategoryFormula.empty())
         rights.categories = " and {aItemCategory.ItemCategoryID}" + state.strCategoryFormula;
@@ -43,9 +41,9 @@ void companyCategoryFormula(ItemStockRun& run) {
 }
 
 void companyAllCategoriesFormula(ItemStockRun& run) {
-    const auto& w = run.window;
-    const auto& state = run.request.state;
-    const std::string categoryText = w.combo("cboHCategory").text();
+    const auto& w = run.panel;
+    const auto& state = run.state();
+    const std::string categoryText = w.comboText("cboHCategory");
     const GroupRights rights = groupRights(run);
     if (!run.negative) {
         if (chosen(w, "cboBranded"))
@@ -67,26 +65,19 @@ void companyAllCategoriesFormula(ItemStockRun& run) {
     }
 }
 
-std::string userNameFromUsers(const BasHQReports& state) {
-    components::clsCoreDB data;
-    data.adocon = state.adocon;
-    data.strTableName = "aUsers";
-    return data.fnreturnfield("username", "userid=" + std::to_string(state.intuserid)).toString();
-}
-
 }  // namespace
 
 void companyRoad(ItemStockRun& run) {
-    run.param(2, stockHeading(run.window, "ReportName"));
+    run.param(2, stockHeading(run.panel, "ReportName"));
     if (run.shipment) return;
-    run.param(0, "intCompanyId;" + std::to_string(run.request.state.intCompanyID) + ";true");
+    run.param(0, "intCompanyId;" + std::to_string(run.state().intCompanyID) + ";true");
     run.param(1, "UserName;" + run.userName + ";true");
     run.param(3, "FromToDates; ;true");
     // A department reads the company's stock in its own currency, as the godown and shop files do; the head
     // office's file shows the inventory's own values.
-    if (run.request.state.intDepartmentID != 0) {
-        run.param(6, displayCurrencyText(run.request.state));
-        run.param(7, exchangeRateText(run.request.state));
+    if (run.state().intDepartmentID != 0) {
+        run.param(6, displayCurrencyText(run.state(), run.in.lookup));
+        run.param(7, exchangeRateText(run.state(), run.in.lookup));
     }
     if (run.categories)
         companyCategoryFormula(run);
@@ -95,7 +86,7 @@ void companyRoad(ItemStockRun& run) {
 }
 
 void locationRoad(ItemStockRun& run) {
-    const auto& w = run.window;
+    const auto& w = run.panel;
     run.param(1, "@strBrandName;" + chosenText(w, "cboBranded") + ";true");
     if (chosen(w, "cboGodown"))
         run.param(2, "@intGodownId;" + chosenId(w, "cboGodown") + ";true");
@@ -103,7 +94,7 @@ void locationRoad(ItemStockRun& run) {
         run.param(2, "@intshopId;" + chosenId(w, "cboinvshop") + ";true");
     run.param(3, "@intLocationID;0;true");
     run.param(4, "@intItemID;0;true");
-    run.param(5, "strUserName;" + userNameFromUsers(run.request.state) + ";true");
+    run.param(5, "strUserName;" + run.in.lookup.userName() + ";true");
     run.param(6, std::string("@OpeningStockYesNo;") + (run.opening ? "1" : "0") + ";true");
     run.param(7, std::string("@NegativeStockYesNo;") + (run.negative ? "1" : "0") + ";true");
     run.param(8, "@strItemCategoryIDs;" + run.categoryIds + ";true");

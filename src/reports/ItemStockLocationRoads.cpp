@@ -3,16 +3,15 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockReport.h"
 #include "reports/ItemStockRun.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
 std::string companyId(const ItemStockRun& run) {
-    return std::to_string(run.request.state.intCompanyID);
+    return std::to_string(run.state().intCompanyID);
 }
 
-void openingParameters(const ItemStockRun& run, const char* companyName) {
+void openingParameters(ItemStockRun& run, const char* companyName) {
     run.param(0, std::string(companyName) + ";" + companyId(run) + ";true");
     run.param(1, "UserName;" + run.userName + ";true");
     run.param(4, "FromToDates;" + std::string(" ") + ";true");
@@ -50,7 +49,7 @@ void godownFormula(ItemStockRun& run, const std::string& id, const std::string& 
         return;
     }
     // All categories: the brand counts only when the brand chooser agrees.
-    const std::string brand = chosen(run.window, "cboBrand") ? run.brandClause : std::string();
+    const std::string brand = chosen(run.panel, "cboBrand") ? run.brandClause : std::string();
     const std::string byGodown = "{vwgodownstockitemwithnegative.gsgodownid}= " + id + brand + active;
     // As with categories, negative stock replaces the plain form and having-stock-only is a variant of it.
     if (!run.negative) {
@@ -116,15 +115,15 @@ void shopFormula(ItemStockRun& run, const std::string& id, const std::string& na
 }  // namespace
 
 void godownRoad(ItemStockRun& run) {
-    const auto& w = run.window;
+    const auto& w = run.panel;
     const std::string id = chosenId(w, "cboGodown"), name = chosenText(w, "cboGodown");
     run.param(3, stockHeading(w, "ReportName"));
     if (!run.shipment && !run.opening) {
         run.param(1, "UserName;" + run.userName + ";true");
         run.param(2, "intGodownid;" + id + ";true");
         run.param(3, "UserName;" + run.userName + ";true");
-        run.param(6, displayCurrencyText(run.request.state));
-        run.param(7, exchangeRateText(run.request.state));
+        run.param(6, displayCurrencyText(run.state(), run.in.lookup));
+        run.param(7, exchangeRateText(run.state(), run.in.lookup));
     } else if (!run.shipment) {
         openingParameters(run, "intCompanyID");
     }
@@ -132,15 +131,15 @@ void godownRoad(ItemStockRun& run) {
 }
 
 void shopRoad(ItemStockRun& run) {
-    const auto& w = run.window;
+    const auto& w = run.panel;
     const std::string id = chosenId(w, "cboinvshop"), name = chosenText(w, "cboinvshop");
     run.param(3, stockHeading(w, "ReportName"));
     if (!run.shipment && !run.opening) {
         run.param(1, "UserName;" + run.userName + ";true");
         run.param(2, "intShopid;" + id + ";true");
         run.param(3, "ShowStockValue;1;true");
-        run.param(7, displayCurrencyText(run.request.state));
-        run.param(6, exchangeRateText(run.request.state));
+        run.param(7, displayCurrencyText(run.state(), run.in.lookup));
+        run.param(6, exchangeRateText(run.state(), run.in.lookup));
     } else if (!run.shipment) {
         openingParameters(run, "intCompanyid");
     }

@@ -1,35 +1,26 @@
 #include "reports/ItemStockReport.h"
 
-#include "components/clsCoreDB.h"
-#include "platform/desktop/Desktop.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-void openReportServerPage(const RequestContext& request) {
-    components::clsCoreDB data;
-    data.adocon = request.state.adocon;
-    data.strTableName = "aPackageSettings";
-    const auto server =
-        data.fnreturnfield("ReportServerName", " companyid=" + std::to_string(request.state.intCompanyID));
-    desktop::current().openBrowser(
-        locationStockPageUrl(trimmed(server.toString()), request.window.strUserName));
+BrowserPage reportServerPage(const FamilyInput& in) {
+    return BrowserPage{locationStockPageUrl(trimmed(in.lookup.reportServerName()), in.panel.userName)};
 }
 
-ItemStockRun readCriteria(RequestContext& request) {
-    const auto& w = request.window;
-    ItemStockRun run{request, w};
+ItemStockRun readCriteria(const FamilyInput& in) {
+    const auto& w = in.panel;
+    ItemStockRun run{in, w, in.start};
     if (chosen(w, "cboBranded"))
         run.brandClause = " and {aitem.brand}='" + formulaText(trimmed(chosenText(w, "cboBranded"))) + "'";
-    run.userName = w.strUserName;
-    run.departmentName = workedDepartmentName(request.state);
-    run.categoryIds = request.criteria.categoryIds;
-    run.categoryNames = request.criteria.categoryNames;
+    run.userName = w.userName;
+    run.departmentName = workedDepartmentName(in.state, in.lookup);
+    run.categoryIds = in.criteria.categoryIds;
+    run.categoryNames = in.criteria.categoryNames;
     run.categories = anySelected(w, "lstHcategory");
     run.negative = ticked(w, "chknegstock");
     run.opening = ticked(w, "chkopen");
@@ -41,7 +32,7 @@ ItemStockRun readCriteria(RequestContext& request) {
 
 // Part codes, department and stock clauses, active items and zero stock: what every road ends with.
 void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
-    const auto& w = run.window;
+    const auto& w = run.panel;
     const bool partCodes = ticked(w, "chkLocWise(1)");
     if (locationWiseGodown)
         run.param(5, partCodes ? "partcode;1;true" : "Partcode;0;true");
@@ -49,7 +40,7 @@ void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
         run.param(10, partCodes ? "partcode;1;true" : "partcode;0;true");
 
     std::string& f = run.formula;
-    const int department = run.request.state.intDepartmentID;
+    const int department = run.state().intDepartmentID;
     if (companyRoad) {
         const std::string stock =
             run.stockItems ? " and ({vwsellingtotalstockwithnegative.stock} > 0 " + std::string(" ) ")
@@ -66,7 +57,7 @@ void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
             const char* type = ticked(w, "chkShopAll") ? "S" : (ticked(w, "chkGodownAll") ? "G" : nullptr);
             if (type != nullptr) {
                 // No shop (godown) at all leaves no department to report: an empty set selects nothing.
-                const std::string ids = fnDepartmentIDs(type);
+                const std::string ids = run.in.lookup.locationDepartmentIds(type);
                 f += "and {vwDepWiseItems.departmentid} in" + (ids.empty() ? std::string("[]") : ids);
             }
         }
@@ -80,12 +71,12 @@ void commonEnd(ItemStockRun& run, bool companyRoad, bool locationWiseGodown) {
         for (auto at = f.find(from); at != std::string::npos; at = f.find(from, at + to.size()))
             f.replace(at, from.size(), to);
     }
-    run.request.crpt.SelectionFormula(f);
+    run.out.formula(f);
 }
 
 }  // namespace
 
-std::string stockHeading(const frmInventrotyReports& w, const std::string& name) {
+std::string stockHeading(const criteria::CriteriaSnapshot& w, const std::string& name) {
     std::string s = name + ";Items in Stock  ";
     if (ticked(w, "chkopen"))
         s = chosen(w, "cboGodown") && !chosen(w, "cboinvshop") ? name + ";Items in Stock "
@@ -109,14 +100,10 @@ std::string stockHeading(const frmInventrotyReports& w, const std::string& name)
     return s + ";True";
 }
 
-FamilyOutcome buildItemStockReport(RequestContext& request) {
-    if (request.reportConstant != "inv7") {
-        if (request.reportConstant != "LocStockSSRS") return FamilyOutcome::Finished;
-        openReportServerPage(request);
-        return FamilyOutcome::Finished;
-    }
-    auto run = readCriteria(request);
-    const auto& w = request.window;
+RequestValue buildItemStockReport(const FamilyInput& in) {
+    if (in.reportConstant == "LocStockSSRS") return reportServerPage(in);
+    auto run = readCriteria(in);
+    const auto& w = in.panel;
     const bool godown = chosen(w, "cboGodown"), shop = chosen(w, "cboinvshop");
     const bool locationWiseGodown = run.locationWise && !run.negative && godown;
 
@@ -133,7 +120,7 @@ FamilyOutcome buildItemStockReport(RequestContext& request) {
     else
         companyRoad(run);
     commonEnd(run, companyWide, locationWiseGodown);
-    return FamilyOutcome::RunReport;
+    return run.out;
 }
 
 }  // namespace hq::reports

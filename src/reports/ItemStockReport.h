@@ -5,21 +5,15 @@
 
 #include "reports/RequestContext.h"
 
-namespace hq {
-class frmInventrotyReports;
-}
-
 namespace hq::reports {
 
-FamilyOutcome buildItemStockReport(RequestContext& request);
+// inv7: the request for the road the criteria choose; LocStockSSRS: the report server's page.
+RequestValue buildItemStockReport(const FamilyInput& in);
 
 // The complete heading parameter text for the parameter name given ("strReportName;Items in Stock ...").
-std::string stockHeading(const frmInventrotyReports& window, const std::string& name);
+std::string stockHeading(const criteria::CriteriaSnapshot& panel, const std::string& name);
 
 // The report server's page of the location-wise stock for a user; the login name is escaped for the query.
 std::string locationStockPageUrl(const std::string& serverName, const std::string& loginName);
-
-// "[id,id,...]" of the departments owning shops (type "S") or godowns (any other type); empty when none.
-std::string fnDepartmentIDs(const std::string& strtype);
 
 }  // namespace hq::reports

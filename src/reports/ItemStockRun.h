@@ -1,5 +1,5 @@
 #pragma once
-// One item stock request while it is built: the engine control, the criteria read once, the growing formula.
+// One item stock request while it is built: the criteria read once, the request growing, the formula.
 #include <string>
 
 #include "reports/RequestContext.h"
@@ -7,8 +7,9 @@
 namespace hq::reports {
 
 struct ItemStockRun {
-    RequestContext& request;
-    const frmInventrotyReports& window;
+    const FamilyInput& in;
+    const criteria::CriteriaSnapshot& panel;
+    EngineRequest out;
     std::string formula;
     std::string brandClause;  // " and {aitem.brand}='...'" or empty
     std::string userName;
@@ -18,11 +19,10 @@ struct ItemStockRun {
     bool categories = false;  // categories are selected (else all categories are asked for)
     bool negative = false, opening = false, shipment = false, stockItems = false, locationWise = false;
 
-    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
-    // Reads the title back and appends to it, so that every piece lands after the ones before.
-    void appendTitle(const std::string& piece) const {
-        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
-    }
+    const BasHQReports& state() const { return in.state; }
+    void param(int slot, const std::string& text) { out.param(slot, text); }
+    // Every piece lands after the ones before.
+    void appendTitle(const std::string& piece) { out.appendTitle(piece); }
 };
 
 void godownRoad(ItemStockRun& run);

@@ -1,11 +1,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "components/clsCoreDB.h"
 #include "platform/db/QuotedText.h"
+#include "reports/DatabaseLookup.h"
 #include "reports/ItemStockReport.h"
 #include "reports/ItemStockRun.h"
-#include "scope/CurrencyConversion.h"
 
 namespace hq::reports {
 namespace {
@@ -23,32 +22,15 @@ std::string rateFormat(double rate) {
 
 }  // namespace
 
+// The families that still write on the engine themselves ask the same through the module's tables.
 std::string displayCurrencyText(const BasHQReports& state) {
-    auto& mutableState = const_cast<BasHQReports&>(state);
-    const std::string symbol = state.intDepartmentID < 1
-                                   ? scope::currencySymbol(6, 0, mutableState)
-                                   : scope::currencySymbol(2, state.intDepartmentID, mutableState);
-    return "DisplayCurrency;" + symbol + ";True";
+    DatabaseLookup lookup(const_cast<BasHQReports&>(state));
+    return displayCurrencyText(state, lookup);
 }
 
 std::string exchangeRateText(const BasHQReports& state) {
-    auto& mutableState = const_cast<BasHQReports&>(state);
-    if (state.intDepartmentID < 1) {
-        components::clsCoreDB data;
-        data.adocon = state.adocon;
-        data.strTableName =
-            "acompanymaster a, ExchangeRateDetail b  Where a.CompanyID = b.CompanyID And a.currencyid = "
-            "b.CurrencyID "
-            "and a.Companyid=" +
-            std::to_string(state.intCompanyID);
-        return "ExRate;" + data.fnreturnfield("sellingrate").toString() + ";true";
-    }
-    // Stock is valued in the inventory account's currency and each selling rate is the company currency one
-    // unit buys, so a department sees value x rate(inventory) / rate(department): the factor from the
-    // department's currency to the inventory's, which the report multiplies by.
-    const auto inventory = scope::currencyIdByKind("I", state.intCompanyID, mutableState);
-    const auto department = scope::currencyIdByKind("D", state.intDepartmentID, mutableState);
-    return "ExRate;" + rateFormat(scope::conversionFactor(department, inventory, state)) + ";true";
+    DatabaseLookup lookup(const_cast<BasHQReports&>(state));
+    return exchangeRateText(state, lookup);
 }
 
 std::string displayCurrencyText(const BasHQReports& state, ReportLookup& lookup) {
@@ -82,19 +64,6 @@ std::string locationStockPageUrl(const std::string& serverName, const std::strin
            "/ReportServer/Pages/ReportViewer.aspx?%2fTmd_Reports%2frptLocationwiseStock&rs%3aCommand=Render"
            "&LoginName=" +
            escaped;
-}
-
-std::string fnDepartmentIDs(const std::string& strtype) {
-    auto connection = module().adocon;
-    const std::string sql =
-        strtype == "S" ? "select DepartmentID from aShops" : "select DepartmentID from aGodown";
-    std::string list;
-    auto rows = connection->execute(sql);
-    for (; !rows->eof(); rows->moveNext()) {
-        if (!list.empty()) list += ",";
-        list += rows->field("DepartmentId").toString();
-    }
-    return list.empty() ? std::string() : "[" + list + "]";
 }
 
 }  // namespace hq::reports

@@ -5,12 +5,13 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-std::string stockOutNameText(const frmInventrotyReports& w) {
+using criteria::CriteriaSnapshot;
+
+std::string stockOutNameText(const CriteriaSnapshot& w) {
     const bool location = chosen(w, "cboinvshop") || chosen(w, "cboGodown");
     std::string text = location ? "ReportName;" : "strReportName;";
     text += "Stock out Items - ";
@@ -20,8 +21,9 @@ std::string stockOutNameText(const frmInventrotyReports& w) {
 }
 
 struct StockOutRun {
-    const RequestWriter& out;
-    const frmInventrotyReports& w;
+    const FamilyInput& in;
+    EngineRequest& out;
+    const CriteriaSnapshot& w;
     std::string brand, ids, names, department, userName;
     bool active = false, all = false;
 };
@@ -29,15 +31,15 @@ struct StockOutRun {
 // The brand restriction in the spelling each source's formulas use.
 std::string brandPart(const StockOutRun& run, const std::string& chosenForm, const std::string& closeQuote,
                       const std::string& groupForm) {
-    const auto& state = run.out.request.state;
+    const auto& state = run.in.state;
     if (chosen(run.w, "cboBranded")) return chosenForm + run.brand + closeQuote;
     if (!state.blnAllBrands) return groupForm + state.strBrandFormulaFilter;
     return {};
 }
 
 void companyStockOut(StockOutRun& run) {
-    const auto& out = run.out;
-    const auto& state = out.request.state;
+    auto& out = run.out;
+    const auto& state = run.in.state;
     out.param(0, stockOutNameText(run.w));
     out.param(3, "strUserName;" + run.userName + ";true");
     out.param(5, "strDepartmentName;" + run.department + ";true");
@@ -73,7 +75,7 @@ struct LocationStockOut {
 };
 
 void locationStockOut(StockOutRun& run, const LocationStockOut& t) {
-    const auto& out = run.out;
+    auto& out = run.out;
     const std::string view = t.view, id = chosenId(run.w, t.combo), text = chosenText(run.w, t.combo);
     const bool shop = view == "vwshopstockout";
     const std::string brand =
@@ -82,11 +84,11 @@ void locationStockOut(StockOutRun& run, const LocationStockOut& t) {
     if (shop) {
         out.param(0, stockOutNameText(run.w));
         out.param(1, "strFromToDates; ;true");
-        out.param(2, "intUserID;" + std::to_string(out.request.state.intuserid) + ";true");
+        out.param(2, "intUserID;" + std::to_string(run.in.state.intuserid) + ";true");
         out.param(3, "intShopID;" + id + ";true");
     } else {
         out.param(2, stockOutNameText(run.w));
-        out.param(0, "intUserid;" + std::to_string(out.request.state.intuserid) + ";true");
+        out.param(0, "intUserid;" + std::to_string(run.in.state.intuserid) + ";true");
         out.param(1, "intGodownid;" + id + ";true");
         out.param(3, "strFromToDates; ;true");
     }
@@ -103,17 +105,18 @@ void locationStockOut(StockOutRun& run, const LocationStockOut& t) {
         formula = run.active ? head + " and {aitem.active}=1" + brand : head + " " + brand;
         out.appendTitle((run.active ? " - Active Items - " : " - ") + text);
     }
-    out.formula(categoryScopeClause(formula, "{" + view + ".itemcategoryid}", run.w, out.request.state));
+    out.formula(categoryScopeClause(formula, "{" + view + ".itemcategoryid}", run.w, run.in.state));
 }
 
-void stockOut(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    StockOutRun run{out, w};
+EngineRequest stockOut(const FamilyInput& in) {
+    const auto& w = in.panel;
+    EngineRequest out = in.start;
+    StockOutRun run{in, out, w};
     run.brand = formulaText(trimmed(chosenText(w, "cboBranded")));
-    run.ids = out.request.criteria.categoryIds;
-    run.names = out.request.criteria.categoryNames;
-    run.department = workedDepartmentName(out.request.state);
-    run.userName = w.strUserName;
+    run.ids = in.criteria.categoryIds;
+    run.names = in.criteria.categoryNames;
+    run.department = workedDepartmentName(in.state, in.lookup);
+    run.userName = w.userName;
     run.active = ticked(w, "chkActive");
     run.all = ticked(w, "chkHAll");
     const bool godown = chosen(w, "cboGodown"), shop = chosen(w, "cboinvshop");
@@ -123,8 +126,8 @@ void stockOut(const RequestWriter& out) {
         locationStockOut(run, {"cboGodown", "vwstockout", "godownid"});
     else
         companyStockOut(run);
-    if (!godown && !shop)
-        out.param(5, "@intdeptID;" + std::to_string(out.request.state.intDepartmentID) + ";true");
+    if (!godown && !shop) out.param(5, "@intdeptID;" + std::to_string(in.state.intDepartmentID) + ";true");
+    return out;
 }
 
 struct SerialViews {
@@ -149,28 +152,26 @@ std::string serialLocationMessage(const BasHQReports& state) {
     return "Please select a Shop or Godown ";
 }
 
-FamilyOutcome serialNumbers(const RequestWriter& out, const SerialViews& v) {
-    auto& w = out.request.window;
-    const auto& state = out.request.state;
+RequestValue serialNumbers(const FamilyInput& in, const SerialViews& v) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
     const bool shop = chosen(w, "cboinvshop"), godown = chosen(w, "cboGodown");
-    if (!shop && !godown) {
-        refuse(w, serialLocationMessage(state), "cboinvshop");
-        return FamilyOutcome::Finished;
-    }
-    out.param(0, "struser;" + w.strUserName + ";true");
+    if (!shop && !godown) return Refusal{serialLocationMessage(state), "cboinvshop"};
+    EngineRequest out = in.start;
+    out.param(0, "struser;" + w.userName + ";true");
     out.param(1, "ReportName;" + std::string(v.name) + ";true");
-    out.param(2, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(2, "strDepartmentName;" + workedDepartmentName(state, in.lookup) + ";true");
     std::string formula;
     if (shop) formula = v.shopField + chosenId(w, "cboinvshop");
     if (godown) formula = v.godownField + chosenId(w, "cboGodown");
     if (anySelected(w, "lstHcategory")) {
         // The godown wins over a shop chosen as well, and the godown's report reads no shop view: its
         // formula tests the categories on the godown view alone.
-        const std::string& ids = out.request.criteria.categoryIds;
+        const std::string& ids = in.criteria.categoryIds;
         formula = (godown ? v.godownCategory : v.shopCategory) + ids + "] and " + formula;
     }
     out.formula(formula);
-    return FamilyOutcome::RunReport;
+    return out;
 }
 
 // Date bound of the customer sales formula: year " ," month "," day, without leading zeros.
@@ -178,16 +179,17 @@ std::string salesDate(const Date& d) {
     return d.format("yyyy") + " ," + d.format("m") + "," + d.format("d");
 }
 
-void itemsSoldToCustomers(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
-    const Date& from = w.picker("dtpBinCardFrom").shownDate();
-    const Date& to = w.picker("dtpBinCardTo").shownDate();
-    out.param(0, "struser;" + w.strUserName + ";true");
+EngineRequest itemsSoldToCustomers(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    EngineRequest out = in.start;
+    const Date& from = w.shownDate("dtpBinCardFrom");
+    const Date& to = w.shownDate("dtpBinCardTo");
+    out.param(0, "struser;" + w.userName + ";true");
     out.param(1, "ReportName;Sold Item Customer wise;true");
     out.param(2,
               "FromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
-    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state, in.lookup) + ";true");
     out.param(4, "Customarname;" + trimmed(chosenText(w, "cbocustomer")) + ";true");
     const std::string range = " {vwItemsoldCustomerwise.SoldDate} >= date(" + salesDate(from) + ") and " +
                               "{vwItemsoldCustomerwise.SoldDate} <= date(" + salesDate(to);
@@ -198,20 +200,17 @@ void itemsSoldToCustomers(const RequestWriter& out) {
                     department);
     else
         out.formula(range + ")" + department);
+    return out;
 }
 
 }  // namespace
 
-FamilyOutcome buildStockOutReport(RequestContext& request) {
-    const RequestWriter out{request};
-    const auto& constant = request.reportConstant;
-    if (constant == "serialitemstock") return serialNumbers(out, kInStock);
-    if (constant == "serialitemissuestock") return serialNumbers(out, kIssued);
-    if (constant == "itemSaleCust")
-        itemsSoldToCustomers(out);
-    else
-        stockOut(out);
-    return FamilyOutcome::RunReport;
+RequestValue buildStockOutReport(const FamilyInput& in) {
+    const auto& constant = in.reportConstant;
+    if (constant == "serialitemstock") return serialNumbers(in, kInStock);
+    if (constant == "serialitemissuestock") return serialNumbers(in, kIssued);
+    if (constant == "itemSaleCust") return itemsSoldToCustomers(in);
+    return stockOut(in);
 }
 
 }  // namespace hq::reports

@@ -5,6 +5,6 @@
 
 namespace hq::reports {
 
-FamilyOutcome buildStockOutReport(RequestContext& request);
+RequestValue buildStockOutReport(const FamilyInput& in);
 
 }  // namespace hq::reports

@@ -1,19 +1,17 @@
 #include "reports/ItemDetailsReports.h"
 
 #include "reports/CriteriaAccess.h"
-#include "reports/EngineControl.h"
 #include "reports/ItemStockRun.h"
 #include "reports/ListFamilySupport.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
 struct ItemListRun {
-    const RequestWriter& out;
-    const frmInventrotyReports& w;
+    const FamilyWriter& out;
+    const criteria::CriteriaSnapshot& w;
     std::string brandPart, brandText, status, ids, names, formula, userName, company;
     bool active = false, inactive = false, categories = false, shop = false, godown = false;
 };
@@ -26,7 +24,7 @@ void companyHead(const ItemListRun& run) {
 
 void companyRoad(ItemListRun& run) {
     const auto& out = run.out;
-    const auto& state = out.request.state;
+    const auto& state = out.in.state;
     companyHead(run);
     out.param(2, chosen(run.w, "cboBranded")
                      ? "Reportname;Item Details - " + run.status + "-" + run.brandText + ";true"
@@ -112,9 +110,9 @@ void locationRoad(ItemListRun& run, const LocationTexts& t) {
 
 void codeAndDescription(ItemListRun& run) {
     const auto& out = run.out;
-    out.request.crpt.ReportFile(applicationPath() + "\\reports\\rptitemcodedesc.rpt");
+    out.reportFile("\\reports\\rptitemcodedesc.rpt");
     out.param(0, "intCompanyid;" + run.company + ";true");
-    out.param(1, "intUserid;" + std::to_string(out.request.state.intuserid) + ";true");
+    out.param(1, "intUserid;" + std::to_string(out.in.state.intuserid) + ";true");
     const std::string location =
         run.godown ? chosenText(run.w, "cboGodown") : chosenText(run.w, "cboinvshop");
     const char* head = (run.godown || run.shop)      ? "Item Details  - "
@@ -134,9 +132,9 @@ void codeAndDescription(ItemListRun& run) {
         run.formula = " {aItemCategory.ItemCategoryID} in[" + run.ids + "]" + run.brandPart;
 }
 
-void itemDetails(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+void itemDetails(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     ItemListRun run{out, w};
     run.brandText = trimmed(chosenText(w, "cboBranded"));
     if (chosen(w, "cboBranded"))
@@ -146,15 +144,15 @@ void itemDetails(const RequestWriter& out) {
     run.active = ticked(w, "chkActive");
     run.inactive = !run.active && ticked(w, "chkShowInactiveItems");
     run.status = run.active ? "Active Items " : run.inactive ? "inactive Items " : "";
-    run.ids = out.request.criteria.categoryIds;
-    run.names = out.request.criteria.categoryNames;
-    run.userName = w.strUserName;
+    run.ids = out.in.criteria.categoryIds;
+    run.names = out.in.criteria.categoryNames;
+    run.userName = w.userName;
     run.company = std::to_string(state.intCompanyID);
     run.categories = anySelected(w, "lstHcategory");
     run.shop = chosen(w, "cboinvshop");
     run.godown = chosen(w, "cboGodown");
     const bool combination = chosen(w, "cbocombination"), all = ticked(w, "chkHAll");
-    out.param(5, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(5, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";true");
 
     if (!combination && !run.godown && !run.shop && !chosen(w, "cboHCategory")) companyRoad(run);
     if (!run.shop && !run.godown && run.categories) categoryRoad(run);
@@ -171,33 +169,34 @@ void itemDetails(const RequestWriter& out) {
         run.formula += (trimmed(run.formula).empty() ? "" : " and ") +
                        std::string("{vwDepWiseItems.departmentid}= ") + std::to_string(state.intDepartmentID);
     }
-    out.param(6, displayCurrencyText(state));
+    out.param(6, displayCurrencyText(state, out.in.lookup));
     out.formula(run.formula);
 }
 
-void itemsToBeRecovered(const RequestWriter& out) {
-    const auto& state = out.request.state;
+void itemsToBeRecovered(const FamilyWriter& out) {
+    const auto& state = out.in.state;
     out.param(0, "strReportname;Items To Be Recovered;true");
     out.param(1, "strDate;" + state.ProcessDate.format("dd/mm/yyyy") + ";true");
     out.param(2, "intUserID;" + std::to_string(state.intuserid) + ";true");
-    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";true");
     const std::string field = state.intDepartmentID < 1
                                   ? std::string("{aItem.ItemCategoryID}")
                                   : " {aShops.DepartmentID}= " + std::to_string(state.intDepartmentID) +
                                         " and {aItem.ItemCategoryID}";
-    out.formula(categoryScopeClause("", field, out.request.window, state) +
+    out.formula(categoryScopeClause("", field, out.in.panel, state) +
                 "{MEDifferenceinStock.dsToAdd}>0 or {MEDifferenceinStock.dsToDeduct}>0 ");
 }
 
 }  // namespace
 
-FamilyOutcome buildItemDetailsReport(RequestContext& request) {
-    const RequestWriter out{request};
-    if (request.reportConstant == "inv4")
+RequestValue buildItemDetailsReport(const FamilyInput& in) {
+    EngineRequest request = in.start;
+    const FamilyWriter out{in, request};
+    if (in.reportConstant == "inv4")
         itemDetails(out);
     else
         itemsToBeRecovered(out);
-    return FamilyOutcome::RunReport;
+    return request;
 }
 
 }  // namespace hq::reports

@@ -5,6 +5,6 @@
 
 namespace hq::reports {
 
-FamilyOutcome buildItemDetailsReport(RequestContext& request);
+RequestValue buildItemDetailsReport(const FamilyInput& in);
 
 }  // namespace hq::reports

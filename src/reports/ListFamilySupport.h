@@ -25,4 +25,16 @@ struct RequestWriter {
     void formula(const std::string& text) const { request.crpt.SelectionFormula(text); }
 };
 
+// Writes parameter fields, title pieces and the formula on the request a family returns, with its input
+// at hand.
+struct FamilyWriter {
+    const FamilyInput& in;
+    EngineRequest& out;
+    void param(int slot, const std::string& text) const { out.param(slot, text); }
+    void appendTitle(const std::string& piece) const { out.appendTitle(piece); }
+    void title(const std::string& text) const { out.title = text; }
+    void reportFile(const std::string& relativePath) const { out.file = relativePath; }
+    void formula(const std::string& text) const { out.formula(text); }
+};
+
 }  // namespace hq::reports

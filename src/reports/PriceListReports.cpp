@@ -5,33 +5,32 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-std::string idOrZero(const frmInventrotyReports& w, std::string_view combo) {
+std::string idOrZero(const criteria::CriteriaSnapshot& w, std::string_view combo) {
     return chosen(w, combo) ? chosenId(w, combo) : std::string("0");
 }
 
-void godownPriceList(const RequestWriter& out) {
-    const auto& w = out.request.window;
+void godownPriceList(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
     std::string name = "Item Price List ";
     if (chosen(w, "cboGodown")) name += " - " + chosenText(w, "cboGodown");
     out.param(0, "@intGodownId;" + idOrZero(w, "cboGodown") + ";True");
     out.param(4, "strReportName;" + name + ";true");
-    out.param(5, "strUserName;" + w.strUserName + ";true");
-    out.param(1, "@strCategoryId;" + out.request.criteria.categoryIds + ";True");
+    out.param(5, "strUserName;" + w.userName + ";true");
+    out.param(1, "@strCategoryId;" + out.in.criteria.categoryIds + ";True");
     out.param(2, "@ItemID;" + idOrZero(w, "cbopriceitem") + ";True");
     out.param(3, "@strBrand;" + trimmed(chosenText(w, "cboBranded")) + ";True");
     // The report file keeps its records to the login company by this field.
-    out.param(6, "intCompanyId;" + std::to_string(out.request.state.intCompanyID) + ";true");
+    out.param(6, "intCompanyId;" + std::to_string(out.in.state.intCompanyID) + ";true");
 }
 
 // The discount list as one shop or the whole company gives it.
 struct DiscountRun {
-    const RequestWriter& out;
-    const frmInventrotyReports& w;
+    const FamilyWriter& out;
+    const criteria::CriteriaSnapshot& w;
     std::string brandText, brandPart, workingTitle = "Discount List", formula;
     std::string ids;
 };
@@ -39,8 +38,8 @@ struct DiscountRun {
 void discountCompanyRoad(DiscountRun& run) {
     const auto& w = run.w;
     const auto& out = run.out;
-    const auto& state = out.request.state;
-    out.param(0, "UserName;" + w.strUserName + ";true");
+    const auto& state = out.in.state;
+    out.param(0, "UserName;" + w.userName + ";true");
     out.param(1, chosen(w, "cboBranded") ? "strReportname;Discount List -" + run.brandText + ";true"
                                          : std::string("strReportname;Discount List;true"));
     const bool all = ticked(w, "chkHAll"), active = ticked(w, "chkActive");
@@ -72,7 +71,7 @@ void discountShopRoad(DiscountRun& run) {
     const auto& w = run.w;
     const auto& out = run.out;
     const std::string shop = chosenText(w, "cboinvshop"), shopId = chosenId(w, "cboinvshop");
-    out.param(0, "UserName;" + w.strUserName + ";true");
+    out.param(0, "UserName;" + w.userName + ";true");
     out.param(1, "intShopid;" + shopId + ";true");
     const bool active = ticked(w, "chkActive");
     if (!anySelected(w, "lstHcategory")) {
@@ -103,11 +102,11 @@ void discountShopRoad(DiscountRun& run) {
     out.param(1, "strReportname;" + run.workingTitle + ";true");
 }
 
-void discountList(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+void discountList(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     DiscountRun run{out, w};
-    run.ids = out.request.criteria.categoryIds;
+    run.ids = out.in.criteria.categoryIds;
     run.brandText = trimmed(chosenText(w, "cboBranded"));
     if (chosen(w, "cboBranded")) {
         run.brandPart = " and {aitem.brand}='" + formulaText(run.brandText) + "'";
@@ -119,28 +118,28 @@ void discountList(const RequestWriter& out) {
         discountCompanyRoad(run);
     else
         discountShopRoad(run);
-    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";true");
     // The report files keep their records to the login company by this field.
     out.param(4, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     out.formula(categoryScopeClause(run.formula, "{vwitemdiscountlist.ItemCategoryID}", w, state));
 }
 
 // Which items the price list takes: active ones only (1) or all (0), as the shop road reads the boxes.
-std::string shopActiveValue(const frmInventrotyReports& w) {
+std::string shopActiveValue(const criteria::CriteriaSnapshot& w) {
     if (!ticked(w, "chkActive")) return "0";
     if (!anySelected(w, "lstHcategory")) return "1";
     return chosen(w, "cbopriceitem") ? "1" : "0";
 }
 
-void itemPriceList(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+void itemPriceList(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     const std::string workingTitle = "Item Price List";
-    const std::string& ids = out.request.criteria.categoryIds;
+    const std::string& ids = out.in.criteria.categoryIds;
     out.param(0, "strReportName;" + workingTitle + ";True");
     out.param(1, "strFromtoDates; ;true");
-    out.param(2, "UserName;" + w.strUserName + ";true");
-    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";True");
+    out.param(2, "UserName;" + w.userName + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";True");
     out.param(6, "@IntCompId;" + std::to_string(state.intCompanyID) + ";True");
     out.param(7, "@IntDeptId;" + std::to_string(state.intDepartmentID) + ";True");
     out.param(8, chosen(w, "cboinvshop") ? "@IntShopId;" + chosenId(w, "cboinvshop") + " ;True"
@@ -162,26 +161,27 @@ void itemPriceList(const RequestWriter& out) {
         out.param(12, "@Intactive;" + shopActiveValue(w) + ";true");
         out.param(10, "@IntItemID;" + idOrZero(w, "cbopriceitem") + " ;True");
     }
-    out.param(4, displayCurrencyOfKind(6, state));
+    out.param(4, displayCurrencyOfKind(6, state, out.in.lookup));
     out.param(5, ticked(w, "chkLocWise(0)") ? "Partcode;1;True" : "Partcode;0;True");
     out.param(13, std::string("@IntStock;") + (ticked(w, "chkopen") ? "1" : "0") + ";true");
     out.param(14, "ModuleType;P;true");
     // The list is driven by its parameters alone: the formula stays empty.
     out.formula({});
-    out.request.crpt.WindowTitle(trimmed(workingTitle));
+    out.title(trimmed(workingTitle));
 }
 
 }  // namespace
 
-FamilyOutcome buildPriceListReport(RequestContext& request) {
-    const RequestWriter out{request};
-    if (request.reportConstant == "ItmPriceGdn")
+RequestValue buildPriceListReport(const FamilyInput& in) {
+    EngineRequest request = in.start;
+    const FamilyWriter out{in, request};
+    if (in.reportConstant == "ItmPriceGdn")
         godownPriceList(out);
-    else if (request.reportConstant == "inv1")
+    else if (in.reportConstant == "inv1")
         discountList(out);
     else
         itemPriceList(out);
-    return FamilyOutcome::RunReport;
+    return request;
 }
 
 }  // namespace hq::reports

@@ -4,6 +4,6 @@
 
 namespace hq::reports {
 
-FamilyOutcome buildPriceListReport(RequestContext& request);
+RequestValue buildPriceListReport(const FamilyInput& in);
 
 }  // namespace hq::reports

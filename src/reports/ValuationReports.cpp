@@ -5,39 +5,38 @@
 #include "reports/ListFamilySupport.h"
 #include "reports/SharedCriteria.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-const Date& pickerDate(const frmInventrotyReports& w, std::string_view name) {
-    return w.picker(name).shownDate();
+const Date& pickerDate(const criteria::CriteriaSnapshot& w, std::string_view name) {
+    return w.shownDate(name);
 }
 
-void valuationDifference(const RequestWriter& out) {
-    const auto& w = out.request.window;
+void valuationDifference(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
     const Date& from = pickerDate(w, "dtpBinCardFrom");
     const Date& to = pickerDate(w, "dtpBinCardTo");
     out.param(
         0, "strFromToDate;From " + from.format("dd/mm/yyyy") + " to " + to.format("dd/mm/yyyy") + ";true;");
     out.param(1, "strReportName;Inventory Valuation Difference(Negative Stock);true");
     // The report file keeps its records to the login company by this field.
-    out.param(2, "intCompanyId;" + std::to_string(out.request.state.intCompanyID) + ";true");
+    out.param(2, "intCompanyId;" + std::to_string(out.in.state.intCompanyID) + ";true");
     // Both bounds are inclusive, so one day asked for is one day reported; the blanks stay as built.
     out.formula(" {vwCostingDifference.chCostingDate} >= date(" + from.format("yyyy, mm, dd") + ") and " +
                 " {vwCostingDifference.chCostingDate} <= date(" + to.format("yyyy, mm, dd") + ") ");
 }
 
-void totalItemFlow(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+void totalItemFlow(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     const Date& from = pickerDate(w, "dtpBinCardFrom");
     const Date& to = pickerDate(w, "dtpBinCardTo");
     out.param(0, "strReportName;Total Item Flow;true");
     out.param(
         1, "strFromToDates;From " + from.format("dd/mm/yyyy") + " To " + to.format("dd/mm/yyyy") + ";true");
-    out.param(2, "strUserName;" + w.strUserName + ";true");
-    out.param(3, "strDepartmentName;" + workedDepartmentName(state) + ";true");
+    out.param(2, "strUserName;" + w.userName + ";true");
+    out.param(3, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";true");
     out.param(4, "@strCategoryId;" + chosenId(w, "cboBinCategory") + ";True");
     out.param(5,
               "@intItemID;" + (chosen(w, "cboItem") ? chosenId(w, "cboItem") : std::string("0")) + ";True");
@@ -55,7 +54,7 @@ void totalItemFlow(const RequestWriter& out) {
     if (ticked(w, "chkbinactive")) out.formula("{spTotalItemFlow;1.Active} = 1");
 }
 
-std::string summaryName(const frmInventrotyReports& w) {
+std::string summaryName(const criteria::CriteriaSnapshot& w) {
     std::string name = "Inventory Valuation Summary";
     if (chosen(w, "cboGodown"))
         name += " - " + chosenText(w, "cboGodown");
@@ -67,9 +66,9 @@ std::string summaryName(const frmInventrotyReports& w) {
 }
 
 // The current valuation, read through the stock positions of today.
-std::string currentValuation(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+std::string currentValuation(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     const std::string brand = formulaText(trimmed(chosenText(w, "cboBranded")));
     std::string brandPart;
     if (chosen(w, "cboBranded"))
@@ -81,17 +80,17 @@ std::string currentValuation(const RequestWriter& out) {
     if (chosen(w, "cboGodown")) out.param(6, "@intGodownId;" + chosenId(w, "cboGodown") + ";True");
     if (chosen(w, "cboinvshop")) out.param(5, "@intShopId;" + chosenId(w, "cboinvshop") + ";True");
     if (anySelected(w, "lstHcategory"))
-        return " {sptotalinventory;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" +
-               brandPart + distributorPart;
+        return " {sptotalinventory;1.ItemCategoryID}  in [" + out.in.criteria.categoryIds + "]" + brandPart +
+               distributorPart;
     if (chosen(w, "cboBranded")) return " {sptotalinventory;1.Brand}  ='" + brand + "'" + distributorPart;
     if (chosen(w, "cbodistributor"))
         return " {sptotalinventory;1.did}  =" + trimmed(chosenId(w, "cbodistributor"));
     return {};
 }
 
-std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
+std::string valuationAsOn(const FamilyWriter& out, const Date& onDate) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
     std::string brandPart;
     if (chosen(w, "cboBranded"))
         brandPart = " and {spInventoryValueAsOnDate;1.brand}='" +
@@ -108,7 +107,7 @@ std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
                      ";True");
     out.param(9, "@strOnDate;" + onDate.format("yyyymmdd") + ";true");
     if (anySelected(w, "lstHcategory"))
-        return " {spInventoryValueAsOnDate;1.ItemCategoryID}  in [" + out.request.criteria.categoryIds + "]" +
+        return " {spInventoryValueAsOnDate;1.ItemCategoryID}  in [" + out.in.criteria.categoryIds + "]" +
                brandPart + distributorPart;
     if (!state.blnAllCategories)
         return " {spInventoryValueAsOnDate;1.ItemCategoryID} " + state.strCategoryFormula + " " + brandPart +
@@ -119,36 +118,37 @@ std::string valuationAsOn(const RequestWriter& out, const Date& onDate) {
     return rest.empty() ? rest : rest.substr(std::string_view(" and ").size());
 }
 
-void valuationSummary(const RequestWriter& out) {
-    const auto& w = out.request.window;
-    const auto& state = out.request.state;
-    const auto onDate = w.picker("dtpInvValuation").value();
+void valuationSummary(const FamilyWriter& out) {
+    const auto& w = out.in.panel;
+    const auto& state = out.in.state;
+    const auto onDate = w.date("dtpInvValuation");
     out.param(0, "strReportName;" + summaryName(w) + ";true");
     out.param(1, "strDate;" + onDate.value_or(state.ProcessDate).format("dd/mm/yyyy") + ";true");
-    out.param(2, "UserName;" + w.strUserName + ";true");
+    out.param(2, "UserName;" + w.userName + ";true");
     out.param(3, "@intCompanyId;" + std::to_string(state.intCompanyID) + ";True");
     out.param(4, "@intDepartmentId;" + std::to_string(state.intDepartmentID) + ";True");
     out.param(5, "@intShopId;0;True");
     out.param(6, "@intGodownId;0;True");
-    out.param(8, "strDepartmentName;" + workedDepartmentName(state) + ";True");
-    out.param(7, displayCurrencyOfKind(state.intDepartmentID != 0 ? 2 : 6, state));
+    out.param(8, "strDepartmentName;" + workedDepartmentName(state, out.in.lookup) + ";True");
+    out.param(7, displayCurrencyOfKind(state.intDepartmentID != 0 ? 2 : 6, state, out.in.lookup));
     // The values are the inventory's; a department reads them in its own currency, as the symbol says.
-    out.param(10, exchangeRateText(state));
+    out.param(10, exchangeRateText(state, out.in.lookup));
     const std::string formula = onDate ? valuationAsOn(out, *onDate) : currentValuation(out);
     out.formula(trimmed(formula));
 }
 
 }  // namespace
 
-FamilyOutcome buildValuationReport(RequestContext& request) {
-    const RequestWriter out{request};
-    if (request.reportConstant == "invD")
+RequestValue buildValuationReport(const FamilyInput& in) {
+    EngineRequest request = in.start;
+    const FamilyWriter out{in, request};
+    if (in.reportConstant == "invD")
         valuationDifference(out);
-    else if (request.reportConstant == "TotItmFlow")
+    else if (in.reportConstant == "TotItmFlow")
         totalItemFlow(out);
     else
         valuationSummary(out);
-    return FamilyOutcome::RunReport;
+    return request;
 }
 
 }  // namespace hq::reports

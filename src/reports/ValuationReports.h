@@ -5,6 +5,6 @@
 
 namespace hq::reports {
 
-FamilyOutcome buildValuationReport(RequestContext& request);
+RequestValue buildValuationReport(const FamilyInput& in);
 
 }  // namespace hq::reports

@@ -52,8 +52,8 @@ inline reports::RequestValue runFamily(const reports::Family& family, const std:
                                        const criteria::CriteriaSnapshot& panel, const BasHQReports& state,
                                        TableLookup& lookup, const std::string& file = "\\Reports\\rpt.rpt",
                                        const std::string& caption = "Caption") {
-    const reports::FamilyInput input{constant, panel, reports::collectSharedCriteria(panel), state, lookup,
-                                     reports::EngineRequest{file, caption, {}, {}}};
+    const reports::FamilyInput input{constant, panel,  reports::collectSharedCriteria(panel),
+                                     state,    lookup, reports::EngineRequest{file, caption, {}, {}}};
     return family(input);
 }
 

@@ -33,8 +33,10 @@ const RuleCase kRules[] = {
     {"GodownRequiredAsksForTheGodown", [] { return reports::godownRequired("\\r\\g.rpt"); }, none,
      Refusal{"Select Godown ", "cboBinGdn"}},
     // Nothing chosen: "All" is ticked first, so the company-wide file is chosen.
-    {"DiscountListTicksAllShops", reports::discountListFile, none, FileChoice{"\\Reports\\rptDiscountList.rpt"}},
-    {"DiscountListOfOneShop", reports::discountListFile, [](auto& p) { p.choose("cboinvshop", "Main Shop", 3); },
+    {"DiscountListTicksAllShops", reports::discountListFile, none,
+     FileChoice{"\\Reports\\rptDiscountList.rpt"}},
+    {"DiscountListOfOneShop", reports::discountListFile,
+     [](auto& p) { p.choose("cboinvshop", "Main Shop", 3); },
      FileChoice{"\\Reports\\rptShopDiscountList.rpt"}},
     {"PriceListWithStockOnly", reports::priceListFile, [](auto& p) { p.tick("chkopen"); },
      FileChoice{"\\Reports\\rptItemPriceListHavingStock.rpt"}},
@@ -42,7 +44,9 @@ const RuleCase kRules[] = {
      [](auto& p) { p.choose("cboGodown", "Main Godown", 2); },
      FileChoice{"\\Reports\\rptgodownitemwithcate.rpt"}},
     {"ItemDetailsOfChosenCategories", reports::itemDetailsFile,
-     [](auto& p) { p.setList("lstHcategory", {{"Apparel", 5, true}}); },
+     [](auto& p) {
+         p.setList("lstHcategory", {{"Apparel", 5, true}});
+     },
      FileChoice{"\\Reports\\rptitemwithcate.rpt"}},
     {"StockOutOfTheCompany", reports::stockOutFile, none, FileChoice{"\\Reports\\rptCompanyStockOut.rpt"}},
     {"StockOutShopOutranksGodown", reports::stockOutFile,
@@ -51,7 +55,8 @@ const RuleCase kRules[] = {
          p.choose("cboinvshop", "Main Shop", 3);
      },
      FileChoice{"\\Reports\\rptshopstockout.rpt"}},
-    {"ItemStockOfTheCompany", reports::itemStockFile, none, FileChoice{"\\reports\\rptCompanyStockItems.rpt"}},
+    {"ItemStockOfTheCompany", reports::itemStockFile, none,
+     FileChoice{"\\reports\\rptCompanyStockItems.rpt"}},
     {"ItemStockShipmentWiseNeedsALocation", reports::itemStockFile, [](auto& p) { p.tick("chkShipment"); },
      Refusal{"Select Godown or Shop", "cboGodown"}},
     {"ItemStockNegativeOfAShop", reports::itemStockFile,
@@ -69,8 +74,8 @@ const RuleCase kRules[] = {
      FileChoice{"\\Reports\\rptgodownopeningstock.rpt"}},
     {"ItemMovementNeedsALocation", reports::itemMovementFile, none,
      Refusal{"Select Godown or Shop", "cboBinGdn"}},
-    {"ItemMovementNeedsAnItem", reports::itemMovementFile, [](auto& p) { p.choose("cboBinGdn", "Main Godown", 2); },
-     Refusal{"Select Item", "cboItem"}},
+    {"ItemMovementNeedsAnItem", reports::itemMovementFile,
+     [](auto& p) { p.choose("cboBinGdn", "Main Godown", 2); }, Refusal{"Select Item", "cboItem"}},
     {"ItemFlowNeedsADepartment", reports::itemFlowFile, none, Refusal{"Select Department", "cboDepartment"}},
     {"ItemFlowCompanyWise", reports::itemFlowFile, [](auto& p) { p.tick("chkCompanywise"); },
      FileChoice{"\\Reports\\rptCompanyItemFlow.rpt"}},
@@ -78,7 +83,8 @@ const RuleCase kRules[] = {
      Refusal{"Enter Duration", "txtDayMonth"}},
     {"ForecastNeedsAUnit", reports::forecastFile, [](auto& p) { p.setText("txtDayMonth", "10"); },
      Refusal{"Select Day/Month", "cboDayMonth"}},
-    {"StockBalanceNeedsALocation", reports::stockBalanceFile, none, Refusal{"Select Godown or Shop", "cboBinGdn"}},
+    {"StockBalanceNeedsALocation", reports::stockBalanceFile, none,
+     Refusal{"Select Godown or Shop", "cboBinGdn"}},
     {"StockBalanceOfTheCompany", reports::stockBalanceFile,
      [](auto& p) {
          p.tick("chkbincatall");
@@ -88,9 +94,11 @@ const RuleCase kRules[] = {
     {"BinCardAuditOfTheCompany", reports::binCardAuditFile, none,
      FileChoice{"\\Reports\\rptCompanyBincardaudit.rpt"}},
     {"CustomerBinCardNeedsAShop", reports::binCardCustomerFile, none, Refusal{"Select Shop ", "cbobinshop"}},
-    {"SerialStockOfAGodown", reports::serialStockFile, [](auto& p) { p.choose("cboGodown", "Main Godown", 2); },
+    {"SerialStockOfAGodown", reports::serialStockFile,
+     [](auto& p) { p.choose("cboGodown", "Main Godown", 2); },
      FileChoice{"\\Reports\\rptserialnoitemsgodownstock.rpt"}},
-    {"ItemExpiryOfTheCompany", reports::itemExpiryFile, none, FileChoice{"\\reports\\rptItemExpiryPandC.rpt"}},
+    {"ItemExpiryOfTheCompany", reports::itemExpiryFile, none,
+     FileChoice{"\\reports\\rptItemExpiryPandC.rpt"}},
 };
 
 TEST(FileRules, ChooseTheFileOrRefuseFromTheSnapshot) {
@@ -131,8 +139,10 @@ TEST(FileRules, LocationWordsFollowTheCompanysAliases) {
     state.blnAliasEnabled = true;
     state.strShopAlias = "Outlet";
     state.strGodownAlias = "Store";
-    EXPECT_EQ(decide(reports::itemMovementFile(), {}, state), FileDecision(Refusal{"Select Store or Outlet", "cboBinGdn"}));
-    EXPECT_EQ(decide(reports::shopRequired("\\r.rpt"), {}, state), FileDecision(Refusal{"Select Outlet", "cbobinshop"}));
+    EXPECT_EQ(decide(reports::itemMovementFile(), {}, state),
+              FileDecision(Refusal{"Select Store or Outlet", "cboBinGdn"}));
+    EXPECT_EQ(decide(reports::shopRequired("\\r.rpt"), {}, state),
+              FileDecision(Refusal{"Select Outlet", "cbobinshop"}));
 }
 
 }  // namespace

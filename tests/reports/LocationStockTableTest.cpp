@@ -11,9 +11,11 @@ TEST(LocationStockFamily, BinLocationsOfAShopOrAGodown) {
     TableLookup lookup;
     BasHQReports state = headOffice();
     criteria::CriteriaSnapshot shop;
-    shop.choose("cbobinshop", "Main Shop", 3).choose("cbonewlocation", "Front", 11).choose("cboItem", "Shirt", 21);
-    const auto request =
-        requestOf(runFamily(reports::buildBinLocationReport, "shoplocwise", shop, state, lookup, "\\f.rpt", "Bins"));
+    shop.choose("cbobinshop", "Main Shop", 3)
+        .choose("cbonewlocation", "Front", 11)
+        .choose("cboItem", "Shirt", 21);
+    const auto request = requestOf(
+        runFamily(reports::buildBinLocationReport, "shoplocwise", shop, state, lookup, "\\f.rpt", "Bins"));
     EXPECT_EQ(request.parameterFields, (Fields{{0, "StrReportName;Shop Location Wise Stock;true;"},
                                                {1, "strusername;anne;true"},
                                                {2, "@intShopId;3;True"},
@@ -33,7 +35,8 @@ TEST(LocationStockFamily, BinLocationsOfAShopOrAGodown) {
     criteria::CriteriaSnapshot godown;
     godown.choose("cboBinGdn", "Main Godown", 2);
     const auto fields =
-        requestOf(runFamily(reports::buildBinLocationReport, "Godownlocwise", godown, state, lookup)).parameterFields;
+        requestOf(runFamily(reports::buildBinLocationReport, "Godownlocwise", godown, state, lookup))
+            .parameterFields;
     EXPECT_EQ(fields.at(0), "StrReportName;Godown Location Wise Stock;true;");
     EXPECT_EQ(fields.at(2), "@intGodownId;2;True");
     EXPECT_EQ(fields.at(3), "@intLocationId;0;True");
@@ -53,7 +56,9 @@ TEST(LocationStockFamily, CompanyLocationFormula) {
         {"BrandQuotesDoubled", [](auto& p, auto&) { p.choose("cboBranded", "O'Neil", 1); },
          "{vwCompanyTotalStock.companyId} = 1 And {vwCompanyTotalStock.Brand}='O''Neil' "},
         {"Categories",
-         [](auto& p, auto&) { p.setList("lstHcategory", {{"Apparel", 5, true}, {"Food", 6, false}, {"Toys", 8, true}}); },
+         [](auto& p, auto&) {
+             p.setList("lstHcategory", {{"Apparel", 5, true}, {"Food", 6, false}, {"Toys", 8, true}});
+         },
          "{vwCompanyTotalStock.companyId} = 1 And {vwCompanyTotalStock.ItemCategoryID} in [5,8]"},
         {"DepartmentSeesItsOwnPlaces",
          [](auto&, auto& s) {
@@ -69,7 +74,8 @@ TEST(LocationStockFamily, CompanyLocationFormula) {
         criteria::CriteriaSnapshot panel;
         BasHQReports state = headOffice();
         c.given(panel, state);
-        const auto request = requestOf(runFamily(reports::buildCompanyLocationReport, "LocStock", panel, state, lookup));
+        const auto request =
+            requestOf(runFamily(reports::buildCompanyLocationReport, "LocStock", panel, state, lookup));
         EXPECT_EQ(request.selectionFormula.value_or("<none>"), c.formula) << c.name;
         EXPECT_EQ(request.parameterFields.at(0), "StrReportname;Location Wise Stock ;true;") << c.name;
         EXPECT_EQ(request.parameterFields.at(1), "strUsername;anne;true") << c.name;

@@ -31,9 +31,6 @@ void companyRoad(ItemStockRun& run);
 void locationRoad(ItemStockRun& run);
 
 // "DisplayCurrency;..;True" and "ExRate;..;true" in the company's or the login department's currency.
-std::string displayCurrencyText(const BasHQReports& state);
-std::string exchangeRateText(const BasHQReports& state);
-// The same, asked through a family's lookup.
 std::string displayCurrencyText(const BasHQReports& state, ReportLookup& lookup);
 std::string exchangeRateText(const BasHQReports& state, ReportLookup& lookup);
 

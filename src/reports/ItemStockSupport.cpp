@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "platform/db/QuotedText.h"
-#include "reports/DatabaseLookup.h"
 #include "reports/ItemStockReport.h"
 #include "reports/ItemStockRun.h"
 
@@ -21,17 +20,6 @@ std::string rateFormat(double rate) {
 }
 
 }  // namespace
-
-// The families that still write on the engine themselves ask the same through the module's tables.
-std::string displayCurrencyText(const BasHQReports& state) {
-    DatabaseLookup lookup(const_cast<BasHQReports&>(state));
-    return displayCurrencyText(state, lookup);
-}
-
-std::string exchangeRateText(const BasHQReports& state) {
-    DatabaseLookup lookup(const_cast<BasHQReports&>(state));
-    return exchangeRateText(state, lookup);
-}
 
 std::string displayCurrencyText(const BasHQReports& state, ReportLookup& lookup) {
     const std::string symbol = state.intDepartmentID < 1 ? lookup.currencySymbol(6, 0)

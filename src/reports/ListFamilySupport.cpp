@@ -1,17 +1,6 @@
 #include "reports/ListFamilySupport.h"
 
-#include "components/clsCoreDB.h"
-#include "reports/StockReportTexts.h"
-#include "scope/CurrencyConversion.h"
-
 namespace hq::reports {
-
-std::string displayCurrencyOfKind(int kind, const BasHQReports& state) {
-    auto& mutableState = const_cast<BasHQReports&>(state);
-    const std::int32_t id = kind == 2 ? state.intDepartmentID : 0;
-    return "DisplayCurrency;" + scope::currencySymbol(static_cast<std::int16_t>(kind), id, mutableState) +
-           ";True";
-}
 
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state, ReportLookup& lookup) {
     return "DisplayCurrency;" + lookup.currencySymbol(kind, kind == 2 ? state.intDepartmentID : 0) + ";True";

@@ -9,21 +9,10 @@
 namespace hq::reports {
 
 // "DisplayCurrency;" + the symbol of the currency kind asked for + ";True".
-std::string displayCurrencyOfKind(int kind, const BasHQReports& state);
 std::string displayCurrencyOfKind(int kind, const BasHQReports& state, ReportLookup& lookup);
 
 // The text without the suffix when it ends with it.
 std::string withoutSuffix(std::string text, std::string_view suffix);
-
-// Writes parameter fields and title pieces on the request's engine control.
-struct RequestWriter {
-    RequestContext& request;
-    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
-    void appendTitle(const std::string& piece) const {
-        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
-    }
-    void formula(const std::string& text) const { request.crpt.SelectionFormula(text); }
-};
 
 // Writes parameter fields, title pieces and the formula on the request a family returns, with its input
 // at hand.

@@ -1,15 +1,12 @@
 #include "reports/BinCardCriteria.h"
 
-#include "components/clsCoreDB.h"
 #include "reports/CriteriaAccess.h"
 #include "reports/StockReportTexts.h"
-#include "scope/CurrencyConversion.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-constexpr std::int16_t kCompanyCurrency = 6;
+constexpr int kCompanyCurrency = 6;
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -17,7 +14,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-std::string binCardHeadingSuffix(const frmInventrotyReports& w) {
+std::string binCardHeadingSuffix(const criteria::CriteriaSnapshot& w) {
     std::string suffix = " ";
     if (ticked(w, "chkbinactive")) suffix += "Active Items - ";
     if (chosen(w, "cboBinCategory")) suffix += chosenText(w, "cboBinCategory") + " - ";
@@ -26,25 +23,24 @@ std::string binCardHeadingSuffix(const frmInventrotyReports& w) {
     return suffix;
 }
 
-BinCardCriteria readBinCardCriteria(RequestContext& request) {
-    const auto& w = request.window;
-    auto& state = request.state;
-    BinCardCriteria c(request, w);
-    const auto& fromPicker = w.picker("dtpBinCardFrom");
-    const auto& toPicker = w.picker("dtpBinCardTo");
-    c.from = fromPicker.shownDate();
-    c.to = toPicker.shownDate();
+BinCardCriteria readBinCardCriteria(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    BinCardCriteria c;
+    c.from = w.shownDate("dtpBinCardFrom");
+    c.to = w.shownDate("dtpBinCardTo");
     c.fromFormula = c.from.format("yyyy,mm,dd");
     c.toFormula = c.to.format("yyyy,mm,dd");
     c.fromShown = c.from.format("dd/mm/yyyy");
     c.toShown = c.to.format("dd/mm/yyyy");
-    c.fromPicker = fromPicker.displayText();
-    c.toPicker = toPicker.displayText();
-    c.userName = w.strUserName;
-    c.departmentName = workedDepartmentName(state);
-    c.currencySymbol = scope::currencySymbol(kCompanyCurrency, 0, state);
+    c.fromPicker = w.dateText("dtpBinCardFrom");
+    c.toPicker = w.dateText("dtpBinCardTo");
+    c.userName = w.userName;
+    c.departmentName = workedDepartmentName(state, in.lookup);
+    c.currencySymbol = in.lookup.currencySymbol(kCompanyCurrency, 0);
     c.departmentId = std::to_string(state.intDepartmentID);
     c.companyId = std::to_string(state.intCompanyID);
+    c.departmentLogin = state.intDepartmentID != 0;
     c.godown = chosen(w, "cboBinGdn");
     c.shop = chosen(w, "cbobinshop");
     c.item = chosen(w, "cboItem");

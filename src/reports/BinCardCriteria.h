@@ -10,35 +10,30 @@
 namespace hq::reports {
 
 struct BinCardCriteria {
-    BinCardCriteria(RequestContext& r, const frmInventrotyReports& w) : request(r), window(w) {}
-
-    RequestContext& request;
-    const frmInventrotyReports& window;
     Date from, to;
     std::string fromFormula, toFormula;  // "yyyy,mm,dd" for date(...)
     std::string fromShown, toShown;      // "dd/mm/yyyy" for headings
     std::string fromPicker, toPicker;    // as the pickers show them, for the window title
     std::string userName, departmentName, currencySymbol;
     std::string departmentId, companyId;
+    bool departmentLogin = false;
     bool godown = false, shop = false, item = false;
     std::string godownId, godownName, shopId, shopName, itemId, itemName;
     std::string headingSuffix;   // " ", "Active Items - ", category, godown; trailing " - " dropped
     std::string categoryClause;  // " And {aItem.ItemCategoryID} = id", or empty
     std::string activeClause;    // " And {aItem.Active} = 1" when only active items are asked for, or empty
 
-    void param(int slot, const std::string& text) const { request.crpt.ParameterField(slot, text); }
-    void appendTitle(const std::string& piece) const {
-        request.crpt.WindowTitle(request.crpt.WindowTitle() + piece);
-    }
     // The period written "From dd/mm/yyyy To dd/mm/yyyy" after the lead text given (" " or "").
     std::string period(const std::string& lead) const {
         return lead + "From " + fromShown + " To " + toShown;
     }
 };
 
-BinCardCriteria readBinCardCriteria(RequestContext& request);
+// The block as the panel holds it; the user name is the one the window was shown for, the department and
+// the company's currency symbol are asked through the lookup.
+BinCardCriteria readBinCardCriteria(const FamilyInput& in);
 
 // The heading suffix alone, for reading it without a request.
-std::string binCardHeadingSuffix(const frmInventrotyReports& window);
+std::string binCardHeadingSuffix(const criteria::CriteriaSnapshot& panel);
 
 }  // namespace hq::reports

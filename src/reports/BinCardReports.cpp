@@ -8,8 +8,11 @@ namespace {
 
 struct BinCardRun {
     BinCardCriteria c;
+    EngineRequest& out;
     bool customerWise = false;  // the shop's bin card by customer
     std::string formula;
+
+    void param(int slot, const std::string& text) { out.param(slot, text); }
 };
 
 std::string dateRange(const BinCardCriteria& c, const std::string& field, const std::string& joiner) {
@@ -24,36 +27,36 @@ std::string itemIdText(const BinCardCriteria& c) {
 // category restricts the records as it does on the shop's card, since the heading names it.
 void companyRoad(BinCardRun& run) {
     const auto& c = run.c;
-    c.param(1, "strFromToDates;" + c.period(" ") + ";true");
-    c.param(2, "UserName;" + c.userName + ";true");
-    c.param(7, "strstartdate;" + c.from.format("yyyymmdd") + ";true");
-    c.param(11, "@outputopenstock;0;true");
+    run.param(1, "strFromToDates;" + c.period(" ") + ";true");
+    run.param(2, "UserName;" + c.userName + ";true");
+    run.param(7, "strstartdate;" + c.from.format("yyyymmdd") + ";true");
+    run.param(11, "@outputopenstock;0;true");
     const std::string item = c.item ? " And {vwshopbincardaudit.itemid}=" + c.itemId : std::string();
     const std::string head = "{vwshopbincardaudit.sdate}>=date(" + c.fromFormula + ") and " +
                              "{vwshopbincardaudit.sdate}<=date(" + c.toFormula;
-    if (c.request.state.intDepartmentID != 0)
+    if (c.departmentLogin)
         run.formula = head + ") AND {vwshopbincardaudit.DepartmentID}=" + c.departmentId + item;
     else
         run.formula = head + ") " + item;
     run.formula += c.categoryClause + c.activeClause;
     if (run.customerWise) {
-        c.param(8, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
-        c.param(9, "intshopid;0;true");
+        run.param(8, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
+        run.param(9, "intshopid;0;true");
     }
 }
 
 void godownRoad(BinCardRun& run) {
     const auto& c = run.c;
-    c.param(1, "strFromToDates;" + c.period("") + ";true");
-    c.param(2, "UserName;" + c.userName + ";true");
-    c.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
-    c.param(8, "@outputopenstock;0;true");
+    run.param(1, "strFromToDates;" + c.period("") + ";true");
+    run.param(2, "UserName;" + c.userName + ";true");
+    run.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
+    run.param(8, "@outputopenstock;0;true");
     run.formula = dateRange(c, "{vwGdnBincard.gdate}", " and ") + " {vwGdnBincard.godownid}=" + c.godownId +
                   (c.item ? " And {vwGdnBincard.itemid}=" + c.itemId : std::string()) + c.categoryClause +
                   c.activeClause;
     if (run.customerWise) {
-        c.param(10, "@intGodownid;" + c.godownId + ";true");
-        c.param(7, itemIdText(c));
+        run.param(10, "@intGodownid;" + c.godownId + ";true");
+        run.param(7, itemIdText(c));
     }
 }
 
@@ -61,10 +64,10 @@ void godownRoad(BinCardRun& run) {
 // that its card is still printed.
 void shopRoad(BinCardRun& run) {
     const auto& c = run.c;
-    c.param(1, "strFromToDates;" + c.period(" ") + ";true");
-    c.param(2, "UserName;" + c.userName + ";true");
-    c.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
-    c.param(8, "@outputopenstock;0;true");
+    run.param(1, "strFromToDates;" + c.period(" ") + ";true");
+    run.param(2, "UserName;" + c.userName + ";true");
+    run.param(9, "@fromdate;" + c.from.format("yyyymmdd") + ";true");
+    run.param(8, "@outputopenstock;0;true");
     run.formula = "If not IsNull ({vwShopBinCardAudit.itemid}) then " +
                   dateRange(c, "{vwshopbincardaudit.sdate}", " and ") +
                   " {vwshopbincardaudit.shopid}= " + c.shopId + c.categoryClause + c.activeClause;
@@ -74,44 +77,43 @@ void shopRoad(BinCardRun& run) {
     else
         run.formula += " else {aShops.ShopID}=" + c.shopId;
     if (run.customerWise) {
-        c.param(10, "@intShopid;" + c.shopId + ";true");
-        c.param(7, itemIdText(c));
+        run.param(10, "@intShopid;" + c.shopId + ";true");
+        run.param(7, itemIdText(c));
     }
 }
 
-void customerPart(BinCardRun& run) {
+void customerPart(BinCardRun& run, const criteria::CriteriaSnapshot& panel) {
     const auto& c = run.c;
-    const auto& w = c.window;
-    c.param(7, "strDepartmentName;" + c.departmentName + ";true");
-    c.param(1, "strFromtoDates;" + c.period(" ") + ";true");
-    c.param(2, "UserName;" + c.userName + ";true");
-    c.param(5, itemIdText(c));
+    run.param(7, "strDepartmentName;" + c.departmentName + ";true");
+    run.param(1, "strFromtoDates;" + c.period(" ") + ";true");
+    run.param(2, "UserName;" + c.userName + ";true");
+    run.param(5, itemIdText(c));
     const std::string shop = " {vwshopbincardaudit.shopid}= " + c.shopId;
     const std::string item = c.item ? " And {vwshopbincardaudit.itemid}=" + c.itemId : std::string();
-    if (chosen(w, "cbocustomer"))
-        run.formula = " {vwShopBinCardAudit.CustID}=" + chosenId(w, "cbocustomer") + " and " +
+    if (chosen(panel, "cbocustomer"))
+        run.formula = " {vwShopBinCardAudit.CustID}=" + chosenId(panel, "cbocustomer") + " and " +
                       dateRange(c, " {vwshopbincardaudit.sdate}", " and ") + shop + c.categoryClause +
                       c.activeClause + item;
     else
         run.formula = dateRange(c, "{vwshopbincardaudit.sdate}", " and  ") + shop + c.categoryClause +
                       c.activeClause + item;
-    c.param(8, "DisplayCurrency;" + c.currencySymbol + ";true");
-    c.param(9, "intDepartmentid;" + c.departmentId + ";true");
-    c.param(10, "intcompanyid;" + c.companyId + ";true");
-    c.param(5, "intdepartmentid;" + c.departmentId + ";true");
+    run.param(8, "DisplayCurrency;" + c.currencySymbol + ";true");
+    run.param(9, "intDepartmentid;" + c.departmentId + ";true");
+    run.param(10, "intcompanyid;" + c.companyId + ";true");
+    run.param(5, "intdepartmentid;" + c.departmentId + ";true");
 }
 
 }  // namespace
 
-FamilyOutcome buildBinCardReport(RequestContext& request) {
-    BinCardRun run{readBinCardCriteria(request), false, {}};
-    run.customerWise = request.reportConstant == "inv11";
+RequestValue buildBinCardReport(const FamilyInput& in) {
+    EngineRequest out = in.start;
+    BinCardRun run{readBinCardCriteria(in), out, in.reportConstant == "inv11", {}};
     const auto& c = run.c;
     if (run.customerWise)
-        c.param(0, "strReportName;Bincard Audit CustomerWise Report  - " + c.headingSuffix + ";True");
+        run.param(0, "strReportName;Bincard Audit CustomerWise Report  - " + c.headingSuffix + ";True");
     else
-        c.param(0, "strReportName;Bincard Audit Report - " + c.headingSuffix + ";True");
-    if (!run.customerWise) c.param(3, "strDepartmentName;" + c.departmentName + ";true");
+        run.param(0, "strReportName;Bincard Audit Report - " + c.headingSuffix + ";True");
+    if (!run.customerWise) run.param(3, "strDepartmentName;" + c.departmentName + ";true");
 
     // The shop wins over the godown, as it does for the report file.
     if (c.shop)
@@ -121,14 +123,14 @@ FamilyOutcome buildBinCardReport(RequestContext& request) {
     else
         companyRoad(run);
     const std::string location = c.godown && !c.shop ? c.godownName : c.shopName;
-    c.appendTitle(" - " + location + " - " + c.itemName + " - " + c.fromPicker + " - " + c.toPicker);
+    out.appendTitle(" - " + location + " - " + c.itemName + " - " + c.fromPicker + " - " + c.toPicker);
 
-    c.param(4, "DisplayCurrency;" + c.currencySymbol + ";true");
-    c.param(5, "intdepartmentid;" + c.departmentId + ";true");
-    c.param(6, "intcompanyid;" + c.companyId + ";true");
-    if (run.customerWise) customerPart(run);
-    request.crpt.SelectionFormula(run.formula);
-    return FamilyOutcome::RunReport;
+    run.param(4, "DisplayCurrency;" + c.currencySymbol + ";true");
+    run.param(5, "intdepartmentid;" + c.departmentId + ";true");
+    run.param(6, "intcompanyid;" + c.companyId + ";true");
+    if (run.customerWise) customerPart(run, in.panel);
+    out.formula(run.formula);
+    return out;
 }
 
 }  // namespace hq::reports

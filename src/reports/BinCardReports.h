@@ -2,9 +2,11 @@
 // The bin card audits: every movement of a godown, a shop or the whole company in a period, and a shop's
 // movements by customer.
 #include "reports/RequestContext.h"
+#include "reports/RequestValue.h"
 
 namespace hq::reports {
 
-FamilyOutcome buildBinCardReport(RequestContext& request);
+// inv8 and inv11.
+RequestValue buildBinCardReport(const FamilyInput& in);
 
 }  // namespace hq::reports

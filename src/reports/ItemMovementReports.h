@@ -2,10 +2,13 @@
 // The item-wise movement of one item at a godown or shop, and the item flow analysis of a godown, a shop
 // or the whole company.
 #include "reports/RequestContext.h"
+#include "reports/RequestValue.h"
 
 namespace hq::reports {
 
-FamilyOutcome buildItemMovementReport(RequestContext& request);
-FamilyOutcome buildItemFlowReport(RequestContext& request);
+// inv10.
+RequestValue buildItemMovementReport(const FamilyInput& in);
+// inv9; refuses when the period starts after it ends.
+RequestValue buildItemFlowReport(const FamilyInput& in);
 
 }  // namespace hq::reports

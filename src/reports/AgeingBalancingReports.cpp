@@ -3,12 +3,11 @@
 #include "reports/CriteriaAccess.h"
 #include "reports/ItemStockRun.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
-std::string ageClauses(const frmInventrotyReports& w) {
+std::string ageClauses(const criteria::CriteriaSnapshot& w) {
     const std::string field = " And {spInventoryAgeAnalysis;1.";
     std::string clauses;
     if (chosen(w, "cboBinCategory")) clauses += field + "ItemCategoryID}=" + chosenId(w, "cboBinCategory");
@@ -21,7 +20,7 @@ std::string ageClauses(const frmInventrotyReports& w) {
 // Which balancing sheet the criteria ask for; the first that applies wins, as in the file choice.
 enum class Balance { AllLocations, AllGodowns, Godown, AllShops, Shop, None };
 
-Balance balanceRoad(const frmInventrotyReports& w) {
+Balance balanceRoad(const criteria::CriteriaSnapshot& w) {
     const bool allGodowns = ticked(w, "chkbincatall"), allShops = ticked(w, "chkbinshopall");
     if (allGodowns && allShops) return Balance::AllLocations;
     if (allGodowns) return Balance::AllGodowns;
@@ -31,8 +30,7 @@ Balance balanceRoad(const frmInventrotyReports& w) {
     return Balance::None;
 }
 
-void balanceHeading(RequestContext& request, Balance road) {
-    const auto& w = request.window;
+void balanceHeading(EngineRequest& request, const criteria::CriteriaSnapshot& w, Balance road) {
     switch (road) {
         case Balance::AllLocations:
             setSlot(request, 0, "StrReportname;Stock Balancing All Location ;true;");
@@ -77,12 +75,13 @@ std::string balanceSource(Balance road) {
 
 }  // namespace
 
-FamilyOutcome buildInventoryAgeReport(RequestContext& request) {
-    const auto& w = request.window;
-    const auto& state = request.state;
+RequestValue buildInventoryAgeReport(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    EngineRequest request = in.start;
     const std::string company = std::to_string(state.intCompanyID);
     setSlot(request, 0, "StrReportname;Inventory Age Analysis;true;");
-    setSlot(request, 1, "strUsername;" + freshUserName(state) + ";true");
+    setSlot(request, 1, "strUsername;" + in.lookup.userName() + ";true");
     setSlot(request, 2, "@intCompanyId;" + company + ";true");
     setSlot(request, 3,
             "@intDepid;" + (chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : "0") + ";true");
@@ -90,7 +89,7 @@ FamilyOutcome buildInventoryAgeReport(RequestContext& request) {
     std::string formula = " {spInventoryAgeAnalysis;1.pbhCompanyID}= " + company + ageClauses(w);
     // Stock is aged on the day the report looks at: the as-on date, or the last day of the period.
     Date ageDate;
-    if (w.option("optAson").value()) {
+    if (w.option("optAson")) {
         ageDate = criteriaDate(w, "dtpInvValuation", state);
         formula += billDate + "<= " + formulaDateOf(ageDate);
     } else {
@@ -100,32 +99,34 @@ FamilyOutcome buildInventoryAgeReport(RequestContext& request) {
     }
     setSlot(request, 4, "@strAgeDate;" + ageDate.format("yyyymmdd") + ";true");
     setSlot(request, 5, "strAgeDate;" + readerDate(ageDate) + ";true");
-    request.crpt.SelectionFormula(formula);
-    return FamilyOutcome::RunReport;
+    request.formula(formula);
+    return request;
 }
 
-FamilyOutcome buildStockBalanceReport(RequestContext& request) {
-    const auto& w = request.window;
-    const Date from = criteriaDate(w, "dtpBinCardFrom", request.state);
-    const Date to = criteriaDate(w, "dtpBinCardTo", request.state);
+RequestValue buildStockBalanceReport(const FamilyInput& in) {
+    const auto& w = in.panel;
+    EngineRequest request = in.start;
+    const Date from = criteriaDate(w, "dtpBinCardFrom", in.state);
+    const Date to = criteriaDate(w, "dtpBinCardTo", in.state);
     setSlot(request, 1, "strFromToDates;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUsername;" + freshUserName(request.state) + ";true");
+    setSlot(request, 2, "strUsername;" + in.lookup.userName() + ";true");
     setSlot(request, 3, "@strFromDate;" + procedureDate(from) + ";True");
     setSlot(request, 4, "@strToDate;" + procedureDate(to) + ";True");
     setSlot(request, 5, "@intActive;0;True");
     const Balance road = balanceRoad(w);
-    balanceHeading(request, road);
-    setSlot(request, 7, w.option("optDetailed").value() ? "strType;Q;True" : "strType;V;True");
+    balanceHeading(request, w, road);
+    setSlot(request, 7, w.option("optDetailed") ? "strType;Q;True" : "strType;V;True");
     // The report files keep their records to the login company by this field.
-    setSlot(request, 8, "intCompanyId;" + std::to_string(request.state.intCompanyID) + ";true");
+    setSlot(request, 8, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
     if (chosen(w, "cboItem") && road != Balance::None)
-        request.crpt.SelectionFormula("{" + balanceSource(road) + ";1.ItemID}=" + chosenId(w, "cboItem"));
-    return FamilyOutcome::RunReport;
+        request.formula("{" + balanceSource(road) + ";1.ItemID}=" + chosenId(w, "cboItem"));
+    return request;
 }
 
-FamilyOutcome buildPurchaseSalesReport(RequestContext& request) {
-    const auto& w = request.window;
-    const auto& state = request.state;
+RequestValue buildPurchaseSalesReport(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const auto& state = in.state;
+    EngineRequest request = in.start;
     const Date from = criteriaDate(w, "dtpBinCardFrom", state);
     const Date to = criteriaDate(w, "dtpBinCardTo", state);
     const std::string heading =
@@ -133,7 +134,7 @@ FamilyOutcome buildPurchaseSalesReport(RequestContext& request) {
     std::string formula;
     if (!ticked(w, "chkAllItemCategory")) {
         // The item-category list leaves its ids with a closing ","; a set cannot end in one.
-        std::string ids = request.criteria.categoryIds;
+        std::string ids = in.criteria.categoryIds;
         while (!ids.empty() && ids.back() == ',') ids.pop_back();
         formula = "{spPurchaseandSalesItemwise;1.itemcategoryid} in [" + ids + "] and ";
         formula.erase(formula.size() - 4);
@@ -141,21 +142,21 @@ FamilyOutcome buildPurchaseSalesReport(RequestContext& request) {
     std::string departmentId, departmentName;
     if (state.intDepartmentID != 0) {
         departmentId = std::to_string(state.intDepartmentID);
-        departmentName = departmentNameOf(state, state.intDepartmentID);
+        departmentName = in.lookup.departmentName(state.intDepartmentID);
     } else if (chosen(w, "cboDepartment")) {
         departmentId = chosenId(w, "cboDepartment");
         departmentName = chosenText(w, "cboDepartment");
     }
     setSlot(request, 0, "strReportName;" + heading + ";true");
-    setSlot(request, 1, "strUserName;" + freshUserName(state) + ";true");
+    setSlot(request, 1, "strUserName;" + in.lookup.userName() + ";true");
     setSlot(request, 2, "StrDepartmentname;" + departmentName + ";true");
     setSlot(request, 3, "@strfromdate;" + procedureDate(from) + ";true");
     setSlot(request, 4, "@strTodate;" + procedureDate(to) + ";true");
     setSlot(request, 5, "@DepartmentID;" + departmentId + ";true");
     // The report file keeps its records to the login company by this field.
     setSlot(request, 6, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
-    request.crpt.SelectionFormula(formula);
-    return FamilyOutcome::RunReport;
+    request.formula(formula);
+    return request;
 }
 
 }  // namespace hq::reports

@@ -2,11 +2,12 @@
 // The stored-procedure reports of purchased stock's age, stock balancing per location and purchases
 // against sales per item.
 #include "reports/RequestContext.h"
+#include "reports/RequestValue.h"
 
 namespace hq::reports {
 
-FamilyOutcome buildInventoryAgeReport(RequestContext& request);   // InvAge
-FamilyOutcome buildStockBalanceReport(RequestContext& request);   // StockBal
-FamilyOutcome buildPurchaseSalesReport(RequestContext& request);  // PandSItemwise
+RequestValue buildInventoryAgeReport(const FamilyInput& in);   // InvAge
+RequestValue buildStockBalanceReport(const FamilyInput& in);   // StockBal
+RequestValue buildPurchaseSalesReport(const FamilyInput& in);  // PandSItemwise
 
 }  // namespace hq::reports

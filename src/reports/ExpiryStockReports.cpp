@@ -2,21 +2,20 @@
 
 #include "reports/CriteriaAccess.h"
 #include "reports/StockReportTexts.h"
-#include "window/frmInventrotyReports.h"
 
 namespace hq::reports {
 namespace {
 
 constexpr const char* kView = "{vwExpiryItemDetails.";
 
-void shopExpiry(RequestContext& request, const Date& from, const Date& to) {
-    const std::string department = workedDepartmentName(request.state);
+void shopExpiry(EngineRequest& request, const FamilyInput& in, const Date& from, const Date& to) {
+    const std::string department = workedDepartmentName(in.state, in.lookup);
     setSlot(request, 8, "strDepartmentName;" + department + ";true");
     setSlot(request, 0, "strReportName;Shop Expiry Wise Stock;true;");
     setSlot(request, 1, "strcondition;From " + readerDate(from) + " To " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUserName;" + freshUserName(request.state, "aUsers", "UserId = ") + ";true;");
-    setSlot(request, 3, "expcurrdate;Date(" + request.state.ProcessDate.format("yyyy, mm, dd") + ");true");
-    setSlot(request, 4, "@intshopid;" + chosenId(request.window, "cbobinshop") + ";true");
+    setSlot(request, 2, "strUserName;" + in.lookup.userName() + ";true;");
+    setSlot(request, 3, "expcurrdate;Date(" + in.state.ProcessDate.format("yyyy, mm, dd") + ");true");
+    setSlot(request, 4, "@intshopid;" + chosenId(in.panel, "cbobinshop") + ";true");
     setSlot(request, 5, "@dtExpiryDate;" + procedureDate(from) + ";True");
     setSlot(request, 6, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
     setSlot(request, 7, "strDepartmentName;" + department + ";true");
@@ -26,14 +25,14 @@ void shopExpiry(RequestContext& request, const Date& from, const Date& to) {
     setSlot(request, 10, "@NegativeStockYesNo;0;True");
 }
 
-void godownExpiry(RequestContext& request, const Date& from, const Date& to) {
+void godownExpiry(EngineRequest& request, const FamilyInput& in, const Date& from, const Date& to) {
     setSlot(request, 0, "StrReportname;Godown Expiry Wise Stock;true;");
     setSlot(request, 1, "strcondition;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUsername;" + freshUserName(request.state) + ";true");
-    setSlot(request, 3, "@intGodownId;" + chosenId(request.window, "cboBinGdn") + ";True");
+    setSlot(request, 2, "strUsername;" + in.lookup.userName() + ";true");
+    setSlot(request, 3, "@intGodownId;" + chosenId(in.panel, "cboBinGdn") + ";True");
     setSlot(request, 4, "@dtExpiryDate;" + procedureDate(from) + ";True");
     setSlot(request, 5, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
-    setSlot(request, 6, "strDepartmentName;" + workedDepartmentName(request.state) + ";true");
+    setSlot(request, 6, "strDepartmentName;" + workedDepartmentName(in.state, in.lookup) + ";true");
     setSlot(request, 7, "@intItemId;0;True");
     setSlot(request, 8, "@OpeningStockYesNO;0;True");
     setSlot(request, 9, "@NegativeStockYesNo;0;True");
@@ -43,7 +42,7 @@ void godownExpiry(RequestContext& request, const Date& from, const Date& to) {
 
 // The location part of the expiry condition, with the heading's location piece; false when nothing says
 // where to look.
-bool locationClause(const frmInventrotyReports& w, std::string& condition, std::string& heading) {
+bool locationClause(const criteria::CriteriaSnapshot& w, std::string& condition, std::string& heading) {
     const bool allShops = ticked(w, "chkShopAll"), allGodowns = ticked(w, "chkGodownAll");
     if (allShops && allGodowns) return true;
     if (allShops) {
@@ -64,40 +63,39 @@ bool locationClause(const frmInventrotyReports& w, std::string& condition, std::
 
 }  // namespace
 
-FamilyOutcome buildLocationExpiryReport(RequestContext& request) {
-    const Date from = criteriaDate(request.window, "dtpBinCardFrom", request.state);
-    const Date to = criteriaDate(request.window, "dtpBinCardTo", request.state);
-    if (request.reportConstant == "ShopExpWise")
-        shopExpiry(request, from, to);
+RequestValue buildLocationExpiryReport(const FamilyInput& in) {
+    EngineRequest request = in.start;
+    const Date from = criteriaDate(in.panel, "dtpBinCardFrom", in.state);
+    const Date to = criteriaDate(in.panel, "dtpBinCardTo", in.state);
+    if (in.reportConstant == "ShopExpWise")
+        shopExpiry(request, in, from, to);
     else
-        godownExpiry(request, from, to);
-    return FamilyOutcome::RunReport;
+        godownExpiry(request, in, from, to);
+    return request;
 }
 
-FamilyOutcome buildItemExpiryReport(RequestContext& request) {
-    auto& w = request.window;
-    const Date from = criteriaDate(w, "dtpBinCardFrom", request.state);
-    const Date to = criteriaDate(w, "dtpBinCardTo", request.state);
+RequestValue buildItemExpiryReport(const FamilyInput& in) {
+    const auto& w = in.panel;
+    const Date from = criteriaDate(w, "dtpBinCardFrom", in.state);
+    const Date to = criteriaDate(w, "dtpBinCardTo", in.state);
     std::string heading = "ITEMS EXPIRING BETWEEN " + readerDate(from) + " AND " + readerDate(to);
     std::string condition;
-    if (request.state.intDepartmentID != 0)
+    if (in.state.intDepartmentID != 0)
         condition +=
-            std::string(kView) + "departmentID} = " + std::to_string(request.state.intDepartmentID) + " and ";
-    if (!locationClause(w, condition, heading)) {
-        refuse(w, "Select at least one shop/godown.");
-        return FamilyOutcome::Finished;
-    }
-    if (!ticked(w, "chkHAll") && !request.criteria.categoryIds.empty())
-        condition += std::string(kView) + "itemCategoryID} in [" + request.criteria.categoryIds + "] and ";
+            std::string(kView) + "departmentID} = " + std::to_string(in.state.intDepartmentID) + " and ";
+    if (!locationClause(w, condition, heading)) return Refusal{"Select at least one shop/godown.", {}};
+    if (!ticked(w, "chkHAll") && !in.criteria.categoryIds.empty())
+        condition += std::string(kView) + "itemCategoryID} in [" + in.criteria.categoryIds + "] and ";
     std::string formula = condition + kView + "expiryDate} >= " + formulaDateOf(from) + " and " + kView +
                           "expiryDate} <= " + formulaDateOf(to) + " and ";
     formula.erase(formula.size() - 4);  // the last "and " goes; the blank before it stays
-    setSlot(request, 0, "username;" + freshUserName(request.state) + ";True");
+    EngineRequest request = in.start;
+    setSlot(request, 0, "username;" + in.lookup.userName() + ";True");
     setSlot(request, 1, "strReportName;" + heading + ";True");
     // The report files keep their records to the login company by this field.
-    setSlot(request, 2, "intCompanyId;" + std::to_string(request.state.intCompanyID) + ";true");
-    request.crpt.SelectionFormula(formula);
-    return FamilyOutcome::RunReport;
+    setSlot(request, 2, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
+    request.formula(formula);
+    return request;
 }
 
 }  // namespace hq::reports

@@ -43,9 +43,10 @@ RequestValue buildItemMovementReport(const FamilyInput& in) {
     if (c.shop) {
         if (chosen(w, "cboBrand"))
             out.param(0, "strReportName;Item Wise Movement - " + c.shopName + "  -  " +
-                           chosenText(w, "cboBrand") + ";true");
+                             chosenText(w, "cboBrand") + ";true");
         else
-            out.param(0, "strReportName;Item Wise Movement -" + c.headingSuffix + " -" + c.shopName + ";true");
+            out.param(0,
+                      "strReportName;Item Wise Movement -" + c.headingSuffix + " -" + c.shopName + ";true");
         locationParameters(out, c, " ");
         formula = shopRange(c) + " and {vwShopBinCardAudit.itemid}=" + c.itemId;
         titleWithPeriod(out, c, " - " + c.shopName + " - " + c.itemName);
@@ -75,13 +76,12 @@ RequestValue buildItemFlowReport(const FamilyInput& in) {
         itemIds.empty() ? std::string() : " and {aitem.itemid} in [" + itemIds + "]";
     const bool allCategories = ticked(w, "chkclearall");
     const std::string categoryClause =
-        allCategories ? std::string()
-                      : " and {aitem.itemcategoryid} in [" + in.criteria.categoryIds + "]";
+        allCategories ? std::string() : " and {aitem.itemcategoryid} in [" + in.criteria.categoryIds + "]";
     std::string formula;
 
     if (ticked(w, "chkCompanywise") || (!c.godown && !c.shop)) {
         out.param(0, "strReportTitle;Item Flow Analysis Company-wise" +
-                       (brand ? " - " + brandText : std::string()) + ";true");
+                         (brand ? " - " + brandText : std::string()) + ";true");
         out.param(1, "strUserName;" + c.userName + ";true");
         out.param(2, "strFromDate;" + c.from.format("yyyymmdd") + ";true");
         out.param(3, "strToDate;" + c.to.format("yyyymmdd") + ";true");

@@ -55,7 +55,8 @@ TEST(BinCardFamily, AuditRoads) {
         {
             // Active items, a category and an item at a godown: the heading lists them, the formula keeps to
             // them.
-            {"GodownActiveCategoryItem", "inv8",
+            {"GodownActiveCategoryItem",
+             "inv8",
              [](auto& p, auto&) {
                  p.choose("cboBinGdn", "Main Godown", 2).choose("cboItem", "Shirt", 21);
                  p.choose("cboBinCategory", "Apparel", 5).tick("chkbinactive");
@@ -75,7 +76,8 @@ TEST(BinCardFamily, AuditRoads) {
              "Card - Main Godown - Shirt - 01/02/2024 - 29/02/2024"},
             // A shop and a godown: the shop's road and the shop in the title; the heading still names the
             // godown. Without a movement the shop's card falls back to the shop and the item.
-            {"ShopWinsOverGodown", "inv8",
+            {"ShopWinsOverGodown",
+             "inv8",
              [](auto& p, auto&) {
                  p.choose("cbobinshop", "Main Shop", 3).choose("cboBinGdn", "Main Godown", 2);
                  p.choose("cboItem", "Shirt", 21);
@@ -95,7 +97,8 @@ TEST(BinCardFamily, AuditRoads) {
              "Card - Main Shop - Shirt - 01/02/2024 - 29/02/2024"},
             // The whole company for a department login: its own department's lines, its name from the
             // lookup; the currency stays the company's.
-            {"CompanyOfADepartment", "inv8",
+            {"CompanyOfADepartment",
+             "inv8",
              [](auto& p, auto& s) {
                  p.choose("cboItem", "Shirt", 21);
                  s.intDepartmentID = 4;
@@ -113,7 +116,8 @@ TEST(BinCardFamily, AuditRoads) {
              "AND {vwshopbincardaudit.DepartmentID}=4 And {vwshopbincardaudit.itemid}=21",
              "Card -  - Shirt - 01/02/2024 - 29/02/2024"},
             // Cleared pickers still give the dates they show, not the business date.
-            {"ClearedPickersGiveTheirShownDates", "inv8",
+            {"ClearedPickersGiveTheirShownDates",
+             "inv8",
              [](auto& p, auto&) {
                  p.setDate("dtpBinCardFrom", std::nullopt, Date{2024, 1, 5});
                  p.setDate("dtpBinCardTo", std::nullopt, Date{2024, 1, 9});
@@ -130,7 +134,8 @@ TEST(BinCardFamily, AuditRoads) {
              "{vwshopbincardaudit.sdate}>=date(2024,01,05) and {vwshopbincardaudit.sdate}<=date(2024,01,09) ",
              "Card -  -  - 05/01/2024 - 09/01/2024"},
             // Customer-wise: the customer part writes slots 1, 5, 7, 8, 9 and 10 again.
-            {"CustomerWiseOneCustomer", "inv11",
+            {"CustomerWiseOneCustomer",
+             "inv11",
              [](auto& p, auto&) {
                  p.choose("cbobinshop", "Main Shop", 3).choose("cboItem", "Shirt", 21);
                  p.choose("cbocustomer", "Carla", 9).tick("chkbinactive");
@@ -149,7 +154,8 @@ TEST(BinCardFamily, AuditRoads) {
              "{vwshopbincardaudit.sdate}<=date(2024,02,29) and  {vwshopbincardaudit.shopid}= 3 And "
              "{aItem.Active} = 1 And {vwshopbincardaudit.itemid}=21",
              "Card - Main Shop - Shirt - 01/02/2024 - 29/02/2024"},
-            {"CustomerWiseEveryCustomerOfADepartment", "inv11",
+            {"CustomerWiseEveryCustomerOfADepartment",
+             "inv11",
              [](auto& p, auto& s) {
                  p.choose("cbobinshop", "Main Shop", 3);
                  s.intDepartmentID = 4;
@@ -164,7 +170,8 @@ TEST(BinCardFamily, AuditRoads) {
               {8, "DisplayCurrency;Rs;true"},
               {9, "intDepartmentid;4;true"},
               {10, "intcompanyid;1;true"}},
-             "{vwshopbincardaudit.sdate}>=date(2024,02,01) and {vwshopbincardaudit.sdate}<=date(2024,02,29) and "
+             "{vwshopbincardaudit.sdate}>=date(2024,02,01) and {vwshopbincardaudit.sdate}<=date(2024,02,29) "
+             "and "
              "  {vwshopbincardaudit.shopid}= 3",
              "Card - Main Shop -  - 01/02/2024 - 29/02/2024"},
         });
@@ -197,7 +204,8 @@ TEST(ItemMovementFamily, GodownOrShop) {
     checkCases(
         reports::buildItemMovementReport,
         {
-            {"Godown", "inv10",
+            {"Godown",
+             "inv10",
              [](auto& p, auto&) { p.choose("cboBinGdn", "Main Godown", 2).choose("cboItem", "Shirt", 21); },
              {{0, "strReportName;Item Wise Movement -  Main Godown;true"},
               {1, "strFromToDates;From 01/02/2024 To 29/02/2024;true"},
@@ -212,7 +220,8 @@ TEST(ItemMovementFamily, GodownOrShop) {
              "and{vwgdnBinCard.godownid}= 2 and {aitem.itemid}=21",
              "Card - Main Godown - Shirt - 01/02/2024 - 29/02/2024"},
             // A brand with a quote goes into the heading as it is; active items keep the formula to them.
-            {"ShopBrandActiveOfADepartment", "inv10",
+            {"ShopBrandActiveOfADepartment",
+             "inv10",
              [](auto& p, auto& s) {
                  p.choose("cbobinshop", "Main Shop", 3).choose("cboItem", "Shirt", 21);
                  p.choose("cboBrand", "O'Neil", 1).tick("chkbinactive");
@@ -231,7 +240,8 @@ TEST(ItemMovementFamily, GodownOrShop) {
              "date(2024,02,29) and  {vwShopBinCardAudit.shopid}=3 and {vwShopBinCardAudit.itemid}=21 And "
              "{aItem.Active} = 1",
              "Card - Main Shop - Shirt - 01/02/2024 - 29/02/2024"},
-            {"ShopWithoutBrand", "inv10",
+            {"ShopWithoutBrand",
+             "inv10",
              [](auto& p, auto&) {
                  p.choose("cbobinshop", "Main Shop", 3).choose("cboItem", "Shirt", 21).tick("chkbinactive");
              },
@@ -266,8 +276,8 @@ TEST(ItemFlowFamily, CompanyAndLocations) {
     checkCases(
         reports::buildItemFlowReport,
         {
-            // A department chosen narrows the company-wise flow; the bin-card category list and the items list
-            // join in, and the brand's quote is doubled in the formula only.
+            // A department chosen narrows the company-wise flow; the bin-card category list and the items
+            // list join in, and the brand's quote is doubled in the formula only.
             {"CompanyOneDepartment", "inv9",
              [](auto& p, auto&) {
                  p.choose("cboDepartment", "North", 6).choose("cboBrand", "O'Neil", 1);
@@ -275,8 +285,10 @@ TEST(ItemFlowFamily, CompanyAndLocations) {
                  p.setList("lstItems", {{"Shirt", 21, false}, {"Socks", 22, false}});
              },
              with(company, {{0, "strReportTitle;Item Flow Analysis Company-wise - O'Neil;true"}}),
-             "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= date(2024,02,29) "
-             "and {aitem.itemid} in [21,22] and {aitem.brand}='O''Neil' and {aitem.itemcategoryid} in [5,8]and "
+             "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= "
+             "date(2024,02,29) "
+             "and {aitem.itemid} in [21,22] and {aitem.brand}='O''Neil' and {aitem.itemcategoryid} in "
+             "[5,8]and "
              "{vwCompanyItemFlow.DeptID}= 6",
              "Card - Company-wise - 01/02/2024 - 29/02/2024"},
             // Company-wise ticked wins over a location and leaves the department out; a department login
@@ -288,9 +300,11 @@ TEST(ItemFlowFamily, CompanyAndLocations) {
                  s.intDepartmentID = 4;
              },
              with(company, {{5, "strDepartmentName;Central;true"}}),
-             "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= date(2024,02,29)",
+             "{vwCompanyItemFlow.sdate} >= date(2024,02,01) and  {vwCompanyItemFlow.sdate} <= "
+             "date(2024,02,29)",
              "Card - Company-wise - 01/02/2024 - 29/02/2024"},
-            {"ShopAllCategoriesOneDay", "inv9",
+            {"ShopAllCategoriesOneDay",
+             "inv9",
              [](auto& p, auto&) {
                  p.setDate("dtpBinCardFrom", Date{2024, 2, 10}).setDate("dtpBinCardTo", Date{2024, 2, 10});
                  p.choose("cbobinshop", "Main Shop", 3).choose("cboBrand", "O'Neil", 1).tick("chkclearall");
@@ -308,7 +322,8 @@ TEST(ItemFlowFamily, CompanyAndLocations) {
              " {vwShopBinCardAudit.sdate} >= date( 2024,02,10 ) and  {vwShopBinCardAudit.sdate} <= "
              "date(2024,02,10) and  {vwShopBinCardAudit.shopid}=3 and {aitem.brand}='O''Neil'",
              "Card - Main Shop - 10/02/2024 - 10/02/2024"},
-            {"GodownCategories", "inv9",
+            {"GodownCategories",
+             "inv9",
              [](auto& p, auto& s) {
                  p.choose("cboBinGdn", "Main Godown", 2);
                  p.setList("lstcategory", {{"Apparel", 5, true}});
@@ -339,7 +354,8 @@ TEST(ItemFlowFamily, ReversedPeriodIsRefused) {
         panel.setDate("dtpBinCardFrom", std::nullopt, Date{2024, 3, 1}).choose("cboBinGdn", "Main Godown", 2);
         if (companyWise) panel.tick("chkCompanywise");
         const auto value = runFamily(reports::buildItemFlowReport, "inv9", panel, state, lookup);
-        EXPECT_EQ(value, reports::RequestValue(reports::Refusal{"Start Date should be Less than the End Date ", ""}))
+        EXPECT_EQ(value,
+                  reports::RequestValue(reports::Refusal{"Start Date should be Less than the End Date ", ""}))
             << companyWise;
     }
 }

@@ -7,20 +7,26 @@ root="${1:-$(dirname "$0")/..}"
 cd "$root/src"
 
 # folders (space-separated) @ forbidden include (extended regex on the quoted or bracketed name) @ why
+#   [@ the one file, relative to src/, that may include it]
 rules=(
   "platform@^\"(components|state|entry|scope|window|criteria|fetch|reports)/@the platform stand-ins know nothing of the module"
   "components state scope window criteria fetch reports platform@^\"entry/@only a host (app/) includes the entry class"
   "entry@^\"components/@the entry class reaches the components only through the module state and the window"
-  "criteria@^\"reports/@criteria sit below report generation; OK's request is wired from reports/"
+  "criteria@^\"(reports|wiring)/@criteria sit below report generation; OK's request is wired from wiring/"
+  "reports@^\"(window|fetch)/@report generation reads the panel as a snapshot (criteria/CriteriaPanel.h), never the window"
+  "reports@^\"platform/forms/@families and rules read the criteria snapshot, not the controls"
+  "reports@^\"(components|scope)/@families send no SQL: they ask through ReportLookup@reports/DatabaseLookup.cpp"
+  "components state scope window criteria fetch reports platform@^\"wiring/@the wirings are attached through window hooks, never included"
   ".@^<Q@the module is standard C++; Qt stays in ui/qt"
 )
 
 failed=0
 for rule in "${rules[@]}"; do
-  IFS='@' read -r folders pattern why <<<"$rule"
+  IFS='@' read -r folders pattern why allowed <<<"$rule"
   for folder in $folders; do
     [ -d "$folder" ] || continue
     while IFS= read -r hit; do
+      [ -n "${allowed:-}" ] && [ "${hit%%:*}" = "$allowed" ] && continue
       echo "$hit   <- $why"
       failed=1
     done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]+" --include='*.h' --include='*.cpp' "$folder" |

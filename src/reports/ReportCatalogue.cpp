@@ -79,10 +79,6 @@ std::vector<ReportEntry> rows() {
 
 }  // namespace
 
-bool hasFamily(const ReportEntry& row) {
-    return std::visit([](const auto& family) { return static_cast<bool>(family); }, row.family);
-}
-
 void checkCatalogue(const std::vector<ReportEntry>& rows) {
     std::set<std::string> seen;
     for (const ReportEntry& row : rows) {
@@ -91,7 +87,7 @@ void checkCatalogue(const std::vector<ReportEntry>& rows) {
         if (!seen.insert(row.constant).second) throw std::logic_error(name + " is listed twice");
         if (row.layout == nullptr) throw std::logic_error(name + " has no panel layout");
         if (!row.fileRule) throw std::logic_error(name + " has no file rule");
-        if (!hasFamily(row)) throw std::logic_error(name + " has no family function");
+        if (!row.family) throw std::logic_error(name + " has no family function");
     }
 }
 

@@ -8,7 +8,6 @@
 // A constant that is not in the catalogue (a report of the rights tables this module does not produce) gets
 // the neutral panel and produces nothing on OK.
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "criteria/CriteriaConfiguration.h"
@@ -17,20 +16,11 @@
 
 namespace hq::reports {
 
-// A family, in either of the two forms families are written in while they move to returning their request.
-struct FamilyColumn : std::variant<Family, FamilyBuilder> {
-    using variant::variant;
-    FamilyColumn& operator=(std::nullptr_t) {
-        emplace<Family>();
-        return *this;
-    }
-};
-
 struct ReportEntry {
     std::string constant;  // the Reportconst of the report's tree node, compared exactly (case-sensitive)
     criteria::PanelLayout layout = nullptr;
     FileRule fileRule;
-    FamilyColumn family;
+    Family family;
 };
 
 // The checked catalogue (throws std::logic_error when a row is incomplete, see above).

@@ -80,13 +80,6 @@ void produceReport(frmInventrotyReports& window, engine::ReportEngine& crpt) {
     const std::string reportFile =
         choice->file.empty() ? std::string() : reports::applicationPath() + choice->file;
     reports::requestHead(crpt, state, reportFile, panel.report.caption);
-    if (const auto* legacy = std::get_if<reports::FamilyBuilder>(&report->family)) {
-        reports::RequestContext request{
-            window, crpt, state, panel.report.constant, reportFile, reports::collectSharedCriteria(panel)};
-        if ((*legacy)(request) == reports::FamilyOutcome::RunReport)
-            reports::requestTail(crpt, state, window);
-        return;
-    }
     reports::DatabaseLookup lookup(state);
     const reports::FamilyInput input{panel.report.constant,
                                      panel,
@@ -94,7 +87,7 @@ void produceReport(frmInventrotyReports& window, engine::ReportEngine& crpt) {
                                      state,
                                      lookup,
                                      reports::EngineRequest{choice->file, panel.report.caption, {}, {}}};
-    applyValue(window, crpt, std::get<reports::Family>(report->family)(input));
+    applyValue(window, crpt, report->family(input));
 }
 
 }  // namespace

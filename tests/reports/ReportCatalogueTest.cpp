@@ -30,8 +30,9 @@ TEST(ReportCatalogue, FindsConstantsExactly) {
 }
 
 TEST(ReportCatalogue, IncompleteRowsAreRefusedByName) {
-    const ReportEntry complete{"invX", criteria::keepNeutralPanel, reports::fixedFile("\\Reports\\rptX.rpt"),
-                               [](reports::RequestContext&) { return reports::FamilyOutcome::RunReport; }};
+    const ReportEntry complete{
+        "invX", criteria::keepNeutralPanel, reports::fixedFile("\\Reports\\rptX.rpt"),
+        [](const reports::FamilyInput& in) -> reports::RequestValue { return in.start; }};
     auto without = [&](auto change) {
         ReportEntry row = complete;
         change(row);

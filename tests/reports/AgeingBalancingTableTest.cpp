@@ -9,9 +9,6 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Given = std::function<void(criteria::CriteriaSnapshot&, BasHQReports&)>;
-
 // January to September 2024 on the period pickers; the window was shown under a name the users table has
 // since changed.
 criteria::CriteriaSnapshot period() {

@@ -10,14 +10,10 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Given = std::function<void(criteria::CriteriaSnapshot&, BasHQReports&)>;
-
 // February 2024 on the bin-card pickers, for a user whose name holds a quote (parameter fields carry it as
 // it is).
-criteria::CriteriaSnapshot february() {
-    criteria::CriteriaSnapshot panel;
-    panel.setDate("dtpBinCardFrom", Date{2024, 2, 1}).setDate("dtpBinCardTo", Date{2024, 2, 29});
+criteria::CriteriaSnapshot februaryForAnne() {
+    criteria::CriteriaSnapshot panel = february();
     panel.userName = "Anne O'Hara";
     return panel;
 }
@@ -32,7 +28,7 @@ struct Case {
 };
 
 reports::EngineRequest run(const reports::Family& family, const Case& c, TableLookup& lookup) {
-    criteria::CriteriaSnapshot panel = february();
+    criteria::CriteriaSnapshot panel = februaryForAnne();
     BasHQReports state = headOffice();
     c.given(panel, state);
     return requestOf(runFamily(family, c.constant, panel, state, lookup, "\\Reports\\card.rpt", "Card"));
@@ -350,7 +346,7 @@ TEST(ItemFlowFamily, ReversedPeriodIsRefused) {
     TableLookup lookup;
     const BasHQReports state = headOffice();
     for (const bool companyWise : {false, true}) {
-        criteria::CriteriaSnapshot panel = february();
+        criteria::CriteriaSnapshot panel = februaryForAnne();
         panel.setDate("dtpBinCardFrom", std::nullopt, Date{2024, 3, 1}).choose("cboBinGdn", "Main Godown", 2);
         if (companyWise) panel.tick("chkCompanywise");
         const auto value = runFamily(reports::buildItemFlowReport, "inv9", panel, state, lookup);

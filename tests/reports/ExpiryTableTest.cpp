@@ -7,15 +7,6 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Given = std::function<void(criteria::CriteriaSnapshot&, BasHQReports&)>;
-
-criteria::CriteriaSnapshot february() {
-    criteria::CriteriaSnapshot panel;
-    panel.setDate("dtpBinCardFrom", Date{2024, 2, 1}).setDate("dtpBinCardTo", Date{2024, 2, 29});
-    return panel;
-}
-
 reports::RequestValue run(const reports::Family& family, const char* constant, const Given& given,
                           TableLookup& lookup) {
     criteria::CriteriaSnapshot panel = february();

@@ -3,6 +3,7 @@
 // value out, with no window and no database. The lookup answers the families' questions from a table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -12,6 +13,17 @@
 #include "reports/SharedCriteria.h"
 
 namespace hq::test {
+
+// Parameter fields by slot, and what a case states of the panel and the login values before a family runs.
+using Fields = std::map<int, std::string>;
+using Given = std::function<void(criteria::CriteriaSnapshot&, BasHQReports&)>;
+
+// A snapshot whose bin-card pickers hold February 2024.
+inline criteria::CriteriaSnapshot february() {
+    criteria::CriteriaSnapshot panel;
+    panel.setDate("dtpBinCardFrom", Date{2024, 2, 1}).setDate("dtpBinCardTo", Date{2024, 2, 29});
+    return panel;
+}
 
 class TableLookup final : public reports::ReportLookup {
   public:

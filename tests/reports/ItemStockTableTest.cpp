@@ -8,7 +8,6 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
 using criteria::CriteriaSnapshot;
 
 // A head office whose group sees every brand and category.

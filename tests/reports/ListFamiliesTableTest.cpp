@@ -11,7 +11,6 @@ namespace hq::test {
 namespace {
 
 using criteria::CriteriaSnapshot;
-using Fields = std::map<int, std::string>;
 
 struct ListCase {
     const char* name;

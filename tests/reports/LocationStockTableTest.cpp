@@ -5,8 +5,6 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
-
 TEST(LocationStockFamily, BinLocationsOfAShopOrAGodown) {
     TableLookup lookup;
     BasHQReports state = headOffice();

@@ -5,7 +5,6 @@
 namespace hq::test {
 namespace {
 
-using Fields = std::map<int, std::string>;
 using criteria::CriteriaSnapshot;
 
 const std::vector<criteria::EntryState> kCategories = {

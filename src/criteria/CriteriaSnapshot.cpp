@@ -17,6 +17,12 @@ const EntryState* chosenEntry(const ComboState* box) {
 
 }  // namespace
 
+bool anySelected(const std::vector<EntryState>& entries) {
+    for (const EntryState& entry : entries)
+        if (entry.selected) return true;
+    return false;
+}
+
 const ComboState* CriteriaSnapshot::combo(std::string_view name) const {
     return lookup(combos_, name);
 }
@@ -55,9 +61,7 @@ bool CriteriaSnapshot::option(std::string_view name) const {
 }
 
 bool CriteriaSnapshot::anySelected(std::string_view name) const {
-    for (const EntryState& entry : entries(name))
-        if (entry.selected) return true;
-    return false;
+    return criteria::anySelected(entries(name));
 }
 
 const std::vector<EntryState>& CriteriaSnapshot::entries(std::string_view name) const {

@@ -35,6 +35,9 @@ struct PickerState {
     std::string displayText;    // the date as the picker writes it
 };
 
+// Whether any entry of a list is ticked.
+bool anySelected(const std::vector<EntryState>& entries);
+
 // The report tree's selected node and its parent, as OK sees them.
 struct SelectedReport {
     std::string constant;  // the node's key

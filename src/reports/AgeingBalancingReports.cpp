@@ -33,23 +33,23 @@ Balance balanceRoad(const criteria::CriteriaSnapshot& w) {
 void balanceHeading(EngineRequest& request, const criteria::CriteriaSnapshot& w, Balance road) {
     switch (road) {
         case Balance::AllLocations:
-            setSlot(request, 0, "StrReportname;Stock Balancing All Location ;true;");
+            request.param(0, "StrReportname;Stock Balancing All Location ;true;");
             break;
         case Balance::AllGodowns:
-            setSlot(request, 0, "StrReportname;Stock Balancing All Godowns ;true;");
-            setSlot(request, 6, "@intGodownID;0;True");
+            request.param(0, "StrReportname;Stock Balancing All Godowns ;true;");
+            request.param(6, "@intGodownID;0;True");
             break;
         case Balance::Godown:
-            setSlot(request, 0, "StrReportname;Stock Balancing " + chosenText(w, "cboBinGdn") + " ;true;");
-            setSlot(request, 6, "@intGodownID;" + chosenId(w, "cboBinGdn") + ";True");
+            request.param(0, "StrReportname;Stock Balancing " + chosenText(w, "cboBinGdn") + " ;true;");
+            request.param(6, "@intGodownID;" + chosenId(w, "cboBinGdn") + ";True");
             break;
         case Balance::AllShops:
-            setSlot(request, 0, "StrReportname;Stock Balancing All Shops;true;");
-            setSlot(request, 6, "@intShopID;0;True");
+            request.param(0, "StrReportname;Stock Balancing All Shops;true;");
+            request.param(6, "@intShopID;0;True");
             break;
         case Balance::Shop:
-            setSlot(request, 0, "StrReportname;Stock Balancing " + chosenText(w, "cbobinshop") + ";true;");
-            setSlot(request, 6, "@intShopID;" + chosenId(w, "cbobinshop") + ";True");
+            request.param(0, "StrReportname;Stock Balancing " + chosenText(w, "cbobinshop") + ";true;");
+            request.param(6, "@intShopID;" + chosenId(w, "cbobinshop") + ";True");
             break;
         case Balance::None:
             break;
@@ -80,11 +80,11 @@ RequestValue buildInventoryAgeReport(const FamilyInput& in) {
     const auto& state = in.state;
     EngineRequest request = in.start;
     const std::string company = std::to_string(state.intCompanyID);
-    setSlot(request, 0, "StrReportname;Inventory Age Analysis;true;");
-    setSlot(request, 1, "strUsername;" + in.lookup.userName() + ";true");
-    setSlot(request, 2, "@intCompanyId;" + company + ";true");
-    setSlot(request, 3,
-            "@intDepid;" + (chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : "0") + ";true");
+    request.param(0, "StrReportname;Inventory Age Analysis;true;");
+    request.param(1, "strUsername;" + in.lookup.userName() + ";true");
+    request.param(2, "@intCompanyId;" + company + ";true");
+    request.param(3,
+                  "@intDepid;" + (chosen(w, "cboDepartment") ? chosenId(w, "cboDepartment") : "0") + ";true");
     const std::string billDate = " and {spInventoryAgeAnalysis;1.pbhBillDate} ";
     std::string formula = " {spInventoryAgeAnalysis;1.pbhCompanyID}= " + company + ageClauses(w);
     // Stock is aged on the day the report looks at: the as-on date, or the last day of the period.
@@ -97,8 +97,8 @@ RequestValue buildInventoryAgeReport(const FamilyInput& in) {
         formula += billDate + ">= " + formulaDateOf(criteriaDate(w, "dtpBinCardFrom", state));
         formula += billDate + "<= " + formulaDateOf(ageDate);
     }
-    setSlot(request, 4, "@strAgeDate;" + ageDate.format("yyyymmdd") + ";true");
-    setSlot(request, 5, "strAgeDate;" + readerDate(ageDate) + ";true");
+    request.param(4, "@strAgeDate;" + ageDate.format("yyyymmdd") + ";true");
+    request.param(5, "strAgeDate;" + readerDate(ageDate) + ";true");
     request.formula(formula);
     return request;
 }
@@ -108,16 +108,16 @@ RequestValue buildStockBalanceReport(const FamilyInput& in) {
     EngineRequest request = in.start;
     const Date from = criteriaDate(w, "dtpBinCardFrom", in.state);
     const Date to = criteriaDate(w, "dtpBinCardTo", in.state);
-    setSlot(request, 1, "strFromToDates;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUsername;" + in.lookup.userName() + ";true");
-    setSlot(request, 3, "@strFromDate;" + procedureDate(from) + ";True");
-    setSlot(request, 4, "@strToDate;" + procedureDate(to) + ";True");
-    setSlot(request, 5, "@intActive;0;True");
+    request.param(1, "strFromToDates;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
+    request.param(2, "strUsername;" + in.lookup.userName() + ";true");
+    request.param(3, "@strFromDate;" + procedureDate(from) + ";True");
+    request.param(4, "@strToDate;" + procedureDate(to) + ";True");
+    request.param(5, "@intActive;0;True");
     const Balance road = balanceRoad(w);
     balanceHeading(request, w, road);
-    setSlot(request, 7, w.option("optDetailed") ? "strType;Q;True" : "strType;V;True");
+    request.param(7, w.option("optDetailed") ? "strType;Q;True" : "strType;V;True");
     // The report files keep their records to the login company by this field.
-    setSlot(request, 8, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
+    request.param(8, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
     if (chosen(w, "cboItem") && road != Balance::None)
         request.formula("{" + balanceSource(road) + ";1.ItemID}=" + chosenId(w, "cboItem"));
     return request;
@@ -147,14 +147,14 @@ RequestValue buildPurchaseSalesReport(const FamilyInput& in) {
         departmentId = chosenId(w, "cboDepartment");
         departmentName = chosenText(w, "cboDepartment");
     }
-    setSlot(request, 0, "strReportName;" + heading + ";true");
-    setSlot(request, 1, "strUserName;" + in.lookup.userName() + ";true");
-    setSlot(request, 2, "StrDepartmentname;" + departmentName + ";true");
-    setSlot(request, 3, "@strfromdate;" + procedureDate(from) + ";true");
-    setSlot(request, 4, "@strTodate;" + procedureDate(to) + ";true");
-    setSlot(request, 5, "@DepartmentID;" + departmentId + ";true");
+    request.param(0, "strReportName;" + heading + ";true");
+    request.param(1, "strUserName;" + in.lookup.userName() + ";true");
+    request.param(2, "StrDepartmentname;" + departmentName + ";true");
+    request.param(3, "@strfromdate;" + procedureDate(from) + ";true");
+    request.param(4, "@strTodate;" + procedureDate(to) + ";true");
+    request.param(5, "@DepartmentID;" + departmentId + ";true");
     // The report file keeps its records to the login company by this field.
-    setSlot(request, 6, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
+    request.param(6, "intCompanyId;" + std::to_string(state.intCompanyID) + ";true");
     request.formula(formula);
     return request;
 }

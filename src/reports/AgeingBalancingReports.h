@@ -1,7 +1,7 @@
 #pragma once
 // The stored-procedure reports of purchased stock's age, stock balancing per location and purchases
 // against sales per item.
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "reports/RequestValue.h"
 
 namespace hq::reports {

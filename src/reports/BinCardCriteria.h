@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Date.h"
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bin card audits: every movement of a godown, a shop or the whole company in a period, and a shop's
 // movements by customer.
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "reports/RequestValue.h"
 
 namespace hq::reports {

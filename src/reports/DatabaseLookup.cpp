@@ -1,6 +1,7 @@
 #include "reports/DatabaseLookup.h"
 
 #include "components/clsCoreDB.h"
+#include "criteria/CriteriaCascades.h"
 #include "scope/CurrencyConversion.h"
 
 namespace hq::reports {
@@ -48,15 +49,7 @@ std::string DatabaseLookup::reportServerName() {
 }
 
 std::string DatabaseLookup::locationDepartmentIds(const std::string& locationType) {
-    const std::string sql =
-        locationType == "S" ? "select DepartmentID from aShops" : "select DepartmentID from aGodown";
-    std::string list;
-    auto rows = state_.adocon->execute(sql);
-    for (; !rows->eof(); rows->moveNext()) {
-        if (!list.empty()) list += ",";
-        list += rows->field("DepartmentId").toString();
-    }
-    return list.empty() ? std::string() : "[" + list + "]";
+    return criteria::fnDepartmentIDs(locationType);
 }
 
 }  // namespace hq::reports

@@ -10,34 +10,34 @@ constexpr const char* kView = "{vwExpiryItemDetails.";
 
 void shopExpiry(EngineRequest& request, const FamilyInput& in, const Date& from, const Date& to) {
     const std::string department = workedDepartmentName(in.state, in.lookup);
-    setSlot(request, 8, "strDepartmentName;" + department + ";true");
-    setSlot(request, 0, "strReportName;Shop Expiry Wise Stock;true;");
-    setSlot(request, 1, "strcondition;From " + readerDate(from) + " To " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUserName;" + in.lookup.userName() + ";true;");
-    setSlot(request, 3, "expcurrdate;Date(" + in.state.ProcessDate.format("yyyy, mm, dd") + ");true");
-    setSlot(request, 4, "@intshopid;" + chosenId(in.panel, "cbobinshop") + ";true");
-    setSlot(request, 5, "@dtExpiryDate;" + procedureDate(from) + ";True");
-    setSlot(request, 6, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
-    setSlot(request, 7, "strDepartmentName;" + department + ";true");
+    request.param(8, "strDepartmentName;" + department + ";true");
+    request.param(0, "strReportName;Shop Expiry Wise Stock;true;");
+    request.param(1, "strcondition;From " + readerDate(from) + " To " + readerDate(to) + ";true;");
+    request.param(2, "strUserName;" + in.lookup.userName() + ";true;");
+    request.param(3, "expcurrdate;Date(" + in.state.ProcessDate.format("yyyy, mm, dd") + ");true");
+    request.param(4, "@intshopid;" + chosenId(in.panel, "cbobinshop") + ";true");
+    request.param(5, "@dtExpiryDate;" + procedureDate(from) + ";True");
+    request.param(6, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
+    request.param(7, "strDepartmentName;" + department + ";true");
     // Slot 8 is written a second time: the item parameter replaces the department name there.
-    setSlot(request, 8, "@intItemId;0;True");
-    setSlot(request, 9, "@OpeningStockYesNO;0;True");
-    setSlot(request, 10, "@NegativeStockYesNo;0;True");
+    request.param(8, "@intItemId;0;True");
+    request.param(9, "@OpeningStockYesNO;0;True");
+    request.param(10, "@NegativeStockYesNo;0;True");
 }
 
 void godownExpiry(EngineRequest& request, const FamilyInput& in, const Date& from, const Date& to) {
-    setSlot(request, 0, "StrReportname;Godown Expiry Wise Stock;true;");
-    setSlot(request, 1, "strcondition;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
-    setSlot(request, 2, "strUsername;" + in.lookup.userName() + ";true");
-    setSlot(request, 3, "@intGodownId;" + chosenId(in.panel, "cboBinGdn") + ";True");
-    setSlot(request, 4, "@dtExpiryDate;" + procedureDate(from) + ";True");
-    setSlot(request, 5, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
-    setSlot(request, 6, "strDepartmentName;" + workedDepartmentName(in.state, in.lookup) + ";true");
-    setSlot(request, 7, "@intItemId;0;True");
-    setSlot(request, 8, "@OpeningStockYesNO;0;True");
-    setSlot(request, 9, "@NegativeStockYesNo;0;True");
-    setSlot(request, 10, "@strBrand;;True");
-    setSlot(request, 11, "@strCategoryIds;;True");
+    request.param(0, "StrReportname;Godown Expiry Wise Stock;true;");
+    request.param(1, "strcondition;From " + readerDate(from) + " to " + readerDate(to) + ";true;");
+    request.param(2, "strUsername;" + in.lookup.userName() + ";true");
+    request.param(3, "@intGodownId;" + chosenId(in.panel, "cboBinGdn") + ";True");
+    request.param(4, "@dtExpiryDate;" + procedureDate(from) + ";True");
+    request.param(5, "@dtExpiryDateTo;" + procedureDate(to) + ";True");
+    request.param(6, "strDepartmentName;" + workedDepartmentName(in.state, in.lookup) + ";true");
+    request.param(7, "@intItemId;0;True");
+    request.param(8, "@OpeningStockYesNO;0;True");
+    request.param(9, "@NegativeStockYesNo;0;True");
+    request.param(10, "@strBrand;;True");
+    request.param(11, "@strCategoryIds;;True");
 }
 
 // The location part of the expiry condition, with the heading's location piece; false when nothing says
@@ -90,10 +90,10 @@ RequestValue buildItemExpiryReport(const FamilyInput& in) {
                           "expiryDate} <= " + formulaDateOf(to) + " and ";
     formula.erase(formula.size() - 4);  // the last "and " goes; the blank before it stays
     EngineRequest request = in.start;
-    setSlot(request, 0, "username;" + in.lookup.userName() + ";True");
-    setSlot(request, 1, "strReportName;" + heading + ";True");
+    request.param(0, "username;" + in.lookup.userName() + ";True");
+    request.param(1, "strReportName;" + heading + ";True");
     // The report files keep their records to the login company by this field.
-    setSlot(request, 2, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
+    request.param(2, "intCompanyId;" + std::to_string(in.state.intCompanyID) + ";true");
     request.formula(formula);
     return request;
 }

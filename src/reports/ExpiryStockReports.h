@@ -1,7 +1,7 @@
 #pragma once
 // Stock by expiry date: one shop's or one godown's batches expiring in a period (parameters only), and the
 // items expiring in a period across shops and godowns (a selection formula on the expiry view).
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "reports/RequestValue.h"
 
 namespace hq::reports {

@@ -1,7 +1,7 @@
 #pragma once
 // The item details list (inv4: company, categories, shop or godown, active or inactive items, or the code
 // and description layout) and the stock differences still to be booked (inv5).
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The item-wise movement of one item at a godown or shop, and the item flow analysis of a godown, a shop
 // or the whole company.
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "reports/RequestValue.h"
 
 namespace hq::reports {

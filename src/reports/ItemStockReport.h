@@ -3,7 +3,7 @@
 // location-wise stock) and the report-server page of the location stock, which shares their head.
 #include <string>
 
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

@@ -2,7 +2,7 @@
 // One item stock request while it is built: the criteria read once, the request growing, the formula.
 #include <string>
 
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

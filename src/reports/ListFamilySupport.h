@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "state/BasHQReports.h"
 
 namespace hq::reports {

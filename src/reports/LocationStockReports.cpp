@@ -18,20 +18,18 @@ RequestValue buildBinLocationReport(const FamilyInput& in) {
     const auto& w = in.panel;
     EngineRequest out = in.start;
     const bool shop = in.reportConstant == "shoplocwise";
-    setSlot(out, 8, "strDepartmentName;" + workedDepartmentName(in.state, in.lookup) + ";true");
-    setSlot(out, 0,
-            shop ? "StrReportName;Shop Location Wise Stock;true;"
-                 : "StrReportName;Godown Location Wise Stock;true;");
-    setSlot(out, 1, "strusername;" + in.lookup.userName() + ";true");
-    setSlot(out, 2,
-            shop ? "@intShopId;" + chosenId(w, "cbobinshop") + ";True"
-                 : "@intGodownId;" + chosenId(w, "cboBinGdn") + ";True");
-    setSlot(out, 3, "@intLocationId;" + idOrZero(w, "cbonewlocation") + ";True");
-    setSlot(out, 4, "@strItemCategoryIds;;True");
-    setSlot(out, 5, "@strBrandName;;True");
-    setSlot(out, 6, "@OpeningStockYesNO;0;True");
-    setSlot(out, 7, "@NegativeStockYesNo;0;True");
-    setSlot(out, 9, "@intItemId;" + idOrZero(w, "cboItem") + ";True");
+    out.param(8, "strDepartmentName;" + workedDepartmentName(in.state, in.lookup) + ";true");
+    out.param(0, shop ? "StrReportName;Shop Location Wise Stock;true;"
+                      : "StrReportName;Godown Location Wise Stock;true;");
+    out.param(1, "strusername;" + in.lookup.userName() + ";true");
+    out.param(2, shop ? "@intShopId;" + chosenId(w, "cbobinshop") + ";True"
+                      : "@intGodownId;" + chosenId(w, "cboBinGdn") + ";True");
+    out.param(3, "@intLocationId;" + idOrZero(w, "cbonewlocation") + ";True");
+    out.param(4, "@strItemCategoryIds;;True");
+    out.param(5, "@strBrandName;;True");
+    out.param(6, "@OpeningStockYesNO;0;True");
+    out.param(7, "@NegativeStockYesNo;0;True");
+    out.param(9, "@intItemId;" + idOrZero(w, "cboItem") + ";True");
     return out;
 }
 
@@ -39,8 +37,8 @@ RequestValue buildCompanyLocationReport(const FamilyInput& in) {
     const auto& w = in.panel;
     const auto& state = in.state;
     EngineRequest out = in.start;
-    setSlot(out, 0, "StrReportname;Location Wise Stock ;true;");
-    setSlot(out, 1, "strUsername;" + in.lookup.userName() + ";true");
+    out.param(0, "StrReportname;Location Wise Stock ;true;");
+    out.param(1, "strUsername;" + in.lookup.userName() + ";true");
     std::string formula = "{vwCompanyTotalStock.companyId} = " + std::to_string(state.intCompanyID);
     if (chosen(w, "cboBranded"))
         formula += " And {vwCompanyTotalStock.Brand}='" + formulaText(chosenText(w, "cboBranded")) + "'";

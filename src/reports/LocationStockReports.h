@@ -1,7 +1,7 @@
 #pragma once
 // Stock by storage location: inside one shop or one godown (parameters only, the procedure does the
 // filtering) and across the company's locations.
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

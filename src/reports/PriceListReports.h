@@ -1,6 +1,6 @@
 #pragma once
 // The godown price list (ItmPriceGdn), the discount list (inv1) and the item price list (inv3).
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

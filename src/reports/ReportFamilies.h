@@ -5,7 +5,7 @@
 // catalogue (ReportCatalogue.cpp) says which family builds which report.
 #include <functional>
 
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 

@@ -77,9 +77,7 @@ void produceReport(frmInventrotyReports& window, engine::ReportEngine& crpt) {
     if (const auto* refusal = std::get_if<reports::Refusal>(&decision)) return showRefusal(window, *refusal);
     const auto* choice = std::get_if<reports::FileChoice>(&decision);
     if (choice == nullptr) return;
-    const std::string reportFile =
-        choice->file.empty() ? std::string() : reports::applicationPath() + choice->file;
-    reports::requestHead(crpt, state, reportFile, panel.report.caption);
+    reports::requestHead(crpt, state, choice->file, panel.report.caption);
     reports::DatabaseLookup lookup(state);
     const reports::FamilyInput input{panel.report.constant,
                                      panel,

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kMaximised = 2;
 
+// The engine's path of a report file named relative to the application path; none for none.
+std::string enginePath(const std::string& relativePath) {
+    return relativePath.empty() ? std::string() : applicationPath() + relativePath;
+}
+
 // The preview window shows the rendered report one page at a time (pages counted from 1 by the report).
 class ReportPreview : public desktop::PreviewContent {
   public:
@@ -41,14 +46,14 @@ void requestHead(engine::ReportEngine& crpt, const BasHQReports& state, const st
     const auto logOn = engineLogOnValues();
     crpt.LogOn(logOn.driver, logOn.dataSource, logOn.database, logOn.user, logOn.password);
     crpt.Prepare();
-    crpt.ReportFile(reportFile);
+    crpt.ReportFile(enginePath(reportFile));
     crpt.WindowTitle(caption);
     crpt.WindowState(kMaximised);
     for (std::size_t option = 0; option < 8; ++option) crpt.PreviewOptions(option, true);
 }
 
 void applyRequest(engine::ReportEngine& crpt, const EngineRequest& request) {
-    if (!request.file.empty()) crpt.ReportFile(applicationPath() + request.file);
+    crpt.ReportFile(enginePath(request.file));
     crpt.WindowTitle(request.title);
     for (const auto& [slot, text] : request.parameterFields) crpt.ParameterField(slot, text);
     if (request.selectionFormula) crpt.SelectionFormula(*request.selectionFormula);

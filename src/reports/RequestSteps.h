@@ -12,8 +12,8 @@ class frmInventrotyReports;
 
 namespace hq::reports {
 
-// Logs the engine on, starts a new request on it, sets the report file (full path; empty on the browser
-// road), the title (the report's caption), the window state and the preview options.
+// Logs the engine on, starts a new request on it, sets the report file (relative to the application path;
+// empty on the browser road), the title (the report's caption), the window state and the preview options.
 void requestHead(engine::ReportEngine& crpt, const BasHQReports& state, const std::string& reportFile,
                  const std::string& caption);
 

@@ -1,24 +1,12 @@
 #include "reports/SharedCriteria.h"
 
-#include <string_view>
-
 #include "criteria/CriteriaPanel.h"
+#include "reports/ListFamilySupport.h"
 
 namespace hq::reports {
 namespace {
 
 using Entries = std::vector<criteria::EntryState>;
-
-void dropSuffix(std::string& text, std::string_view suffix) {
-    if (text.size() >= suffix.size() && std::string_view(text).substr(text.size() - suffix.size()) == suffix)
-        text.erase(text.size() - suffix.size());
-}
-
-bool anySelected(const Entries& list) {
-    for (const auto& entry : list)
-        if (entry.selected) return true;
-    return false;
-}
 
 // The header category list: ids "1,2", names "A, B".
 void addHeaderCategories(const Entries& list, SharedCriteria& out) {
@@ -28,14 +16,14 @@ void addHeaderCategories(const Entries& list, SharedCriteria& out) {
         out.categoryNames += entry.text + ", ";
     }
     if (!out.categoryIds.empty()) {
-        dropSuffix(out.categoryIds, ",");
-        dropSuffix(out.categoryNames, ", ");
+        out.categoryIds = withoutSuffix(out.categoryIds, ",");
+        out.categoryNames = withoutSuffix(out.categoryNames, ", ");
     }
 }
 
 // The bin-card category list replaces both lists; its names keep their closing ",".
 void addBinCardCategories(const Entries& list, SharedCriteria& out) {
-    if (!anySelected(list)) return;
+    if (!criteria::anySelected(list)) return;
     out.categoryIds.clear();
     out.categoryNames.clear();
     for (const auto& entry : list) {
@@ -48,7 +36,6 @@ void addBinCardCategories(const Entries& list, SharedCriteria& out) {
 
 // The item-category list of the purchase and sales reports adds to what is there, untrimmed.
 void addItemCategories(const Entries& list, SharedCriteria& out) {
-    if (!anySelected(list)) return;
     for (const auto& entry : list) {
         if (!entry.selected) continue;
         out.categoryIds += std::to_string(entry.itemData) + ",";

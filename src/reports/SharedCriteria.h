@@ -3,7 +3,7 @@
 // several families append to their formulas.
 #include <string>
 
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 #include "state/BasHQReports.h"
 
 namespace hq {

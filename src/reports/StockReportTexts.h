@@ -1,10 +1,10 @@
 #pragma once
 // Texts the location, expiry, ageing, balancing and purchase-versus-sales reports share: names read fresh
-// through the lookup, the date forms of their parameters and formulas, and the parameter slots.
+// through the lookup, and the date forms of their parameters and formulas.
 #include <string>
 
 #include "platform/Date.h"
-#include "reports/RequestContext.h"
+#include "reports/FamilyInput.h"
 
 namespace hq::reports {
 
@@ -19,10 +19,5 @@ std::string workedDepartmentName(const BasHQReports& state, ReportLookup& lookup
 // The date of a picker in the snapshot; the business date when the picker holds none.
 Date criteriaDate(const criteria::CriteriaSnapshot& criteria, std::string_view picker,
                   const BasHQReports& state);
-
-// One parameter field of the request a family builds.
-inline void setSlot(EngineRequest& request, int index, const std::string& text) {
-    request.param(index, text);
-}
 
 }  // namespace hq::reports

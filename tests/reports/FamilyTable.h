@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
+#include "reports/FamilyInput.h"
 #include "reports/ReportFamilies.h"
 #include "reports/ReportFileChoice.h"
-#include "reports/RequestContext.h"
 #include "reports/SharedCriteria.h"
 
 namespace hq::test {
